@@ -1,0 +1,33 @@
+# Every dependency comes from a Debian package (see tools/deps).
+
+# The machine may carry several JDKs; the host and JNI are built and run with JDK 17.
+set(ZO_JAVA_HOME "/usr/lib/jvm/java-17-openjdk-amd64" CACHE PATH "JDK 17 home")
+set(JAVA_HOME "${ZO_JAVA_HOME}")
+set(ENV{JAVA_HOME} "${ZO_JAVA_HOME}")
+set(Java_JAVA_EXECUTABLE "${ZO_JAVA_HOME}/bin/java" CACHE FILEPATH "" FORCE)
+set(Java_JAVAC_EXECUTABLE "${ZO_JAVA_HOME}/bin/javac" CACHE FILEPATH "" FORCE)
+set(Java_JAR_EXECUTABLE "${ZO_JAVA_HOME}/bin/jar" CACHE FILEPATH "" FORCE)
+find_package(Java 17 REQUIRED COMPONENTS Development)
+find_package(JNI REQUIRED)
+include(UseJava)
+
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(RapidJSON REQUIRED)
+find_package(tinyxml2 REQUIRED)
+find_package(PNG REQUIRED)
+find_package(CURL REQUIRED)
+find_package(GTest REQUIRED)
+if(ZO_BUILD_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()
+
+# RapidJSON's package only sets variables; give it a target.
+if(NOT TARGET zo::rapidjson)
+  add_library(zo_rapidjson INTERFACE)
+  target_include_directories(zo_rapidjson SYSTEM INTERFACE ${RAPIDJSON_INCLUDE_DIRS})
+  add_library(zo::rapidjson ALIAS zo_rapidjson)
+endif()
+
+# The directory holding libjvm.so, for processes that create a JVM.
+get_filename_component(ZO_JVM_LIBRARY_DIR "${JAVA_JVM_LIBRARY}" DIRECTORY)
