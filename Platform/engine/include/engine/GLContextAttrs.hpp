@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+
+/// Bits of the GL context the application asks for (recorded; nothing is drawn).
+struct GLContextAttrs {
+  int redBits = 8;
+  int greenBits = 8;
+  int blueBits = 8;
+  int alphaBits = 8;
+  int depthBits = 24;
+  int stencilBits = 8;
+  int multisamplingCount = 0;
+
+  bool operator==(const GLContextAttrs&) const = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace enginetest {
+
+/// Resets the engine's singletons and gives each test its own writable folder.
+class KernelFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  /// Steps `frames` frames of `dt` seconds.
+  void stepFrames(int frames, float dt = 1.0f / 60);
+
+  std::filesystem::path tempDir_;
+};
+
+}  // namespace enginetest
