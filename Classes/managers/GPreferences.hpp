@@ -29,8 +29,11 @@ class GPreferences : public zo::Preferences {
   /// Whether `text` is a value that item `id` can read (always true for ids without a type).
   static bool isReadable(unsigned long id, const std::string& text);
 
- private:
+ protected:
+  // Protected so that tests can make short-lived stores of their own.
   GPreferences() = default;
   ~GPreferences() = default;
+
+ private:
   friend struct GPreferencesHolder;
 };

@@ -1,8 +1,0 @@
-#pragma once
-
-/// Pops the screen name it pushed, once.
-class ScreenTracker {
- public:
-  virtual ~ScreenTracker() = default;
-  virtual void pop() = 0;
-};

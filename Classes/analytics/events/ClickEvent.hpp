@@ -1,8 +1,0 @@
-#pragma once
-
-#include <string>
-
-// A button was pressed.
-struct ClickEvent {
-  std::string button;
-};

@@ -1,8 +1,0 @@
-#pragma once
-
-#include <string>
-
-// An error worth reporting.
-struct ErrorEvent {
-  std::string result;
-};

@@ -1,6 +1,0 @@
-#pragma once
-
-// Seconds played in a level that ended.
-struct PlayTimeEvent {
-  int time = 0;
-};

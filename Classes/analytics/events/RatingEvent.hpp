@@ -1,6 +1,0 @@
-#pragma once
-
-// The answer of the rate dialog.
-struct RatingEvent {
-  const char* result = "";
-};

@@ -1,6 +1,0 @@
-#pragma once
-
-// An interstitial that completed.
-struct ShowEvent {
-  const char* result = "";
-};

@@ -1,6 +1,0 @@
-#pragma once
-
-// The outcome of a rewarded ad.
-struct WatchEvent {
-  const char* result = "";
-};
