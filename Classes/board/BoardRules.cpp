@@ -58,6 +58,18 @@ private:
     int groups_ = 0;
 };
 
+// A uniform index in [0, n) from the generator, by rejection, so that a seed gives the same board
+// with any standard library. The generator's values are 1 .. 2^31 - 2.
+int drawIndex(BoardRules::Generator& generator, int n) {
+    constexpr std::uint32_t values = BoardRules::Generator::max() - BoardRules::Generator::min() + 1;
+    const std::uint32_t limit = values - values % static_cast<std::uint32_t>(n);
+    std::uint32_t v;
+    do {
+        v = static_cast<std::uint32_t>(generator() - BoardRules::Generator::min());
+    } while (v >= limit);
+    return static_cast<int>(v % static_cast<std::uint32_t>(n));
+}
+
 }  // namespace
 
 std::vector<int> BoardRules::defaultPictures() {
@@ -106,7 +118,7 @@ bool BoardRules::deal(std::vector<int> pictures, Generator& generator) {
     // Forward Fisher-Yates over the whole list.
     const int n = static_cast<int>(pictures.size());
     for (int k = 0; k + 1 < n; ++k) {
-        const int j = std::uniform_int_distribution<int>(k, n - 1)(generator);
+        const int j = k + drawIndex(generator, n - k);
         if (j != k) std::swap(pictures[k], pictures[j]);
     }
     grid_ = TileGrid();
@@ -265,7 +277,7 @@ void BoardRules::shuffle(Generator& generator) {
     // Sattolo's variant of Fisher-Yates: the partner is drawn from the entries before d only, which
     // yields a single cycle through all n entries.
     for (int d = n - 1; d >= 1; --d) {
-        const int i = std::uniform_int_distribution<int>(0, d - 1)(generator);
+        const int i = drawIndex(generator, d);
         swap(TileGrid::square(occupied[d]), TileGrid::square(occupied[i]));
     }
 }
