@@ -1,9 +1,13 @@
 #include <engine/Director.hpp>
 
+#include <engine/ActionManager.hpp>
 #include <engine/AutoreleasePool.hpp>
+#include <engine/EventDispatcher.hpp>
 #include <engine/GLView.hpp>
 #include <engine/Log.hpp>
+#include <engine/Scene.hpp>
 #include <engine/Scheduler.hpp>
+#include <engine/TransitionScene.hpp>
 
 namespace engine {
 
@@ -12,7 +16,10 @@ Director* Director::getInstance() {
   return director;
 }
 
-Director::Director() : scheduler_(new Scheduler()) {}
+Director::Director()
+    : scheduler_(new Scheduler()), actionManager_(new ActionManager()), eventDispatcher_(new EventDispatcher()) {
+  scheduler_->scheduleUpdate(actionManager_, Scheduler::PRIORITY_SYSTEM, false);
+}
 
 void Director::step(float dt) {
   if (stopped_ || ended_) return;
@@ -21,15 +28,98 @@ void Director::step(float dt) {
   totalTime_ += dt;
   ++totalFrames_;
 
+  // 1-4: queue, actions (the system-priority update), updates, timers.
   scheduler_->update(dt);
+
+  // 5: transition end, then a requested switch.
+  if (TransitionScene* t = getTransition()) {
+    if (t->advance(dt)) finishTransition();
+  }
+  if (nextScene_) switchScenes();
+
+  // 6-7: visit (nothing is drawn) and the after-draw event.
+  if (runningScene_) runningScene_->visit();
+  eventDispatcher_->dispatchCustomEvent(EventDispatcher::EVENT_AFTER_DRAW);
 
   if (endRequested_) {
     endRequested_ = false;
+    endScene();
     ended_ = true;
     if (view_) view_->end();
   }
 
+  // 8
   AutoreleasePool::getInstance()->clear();
+}
+
+void Director::runWithScene(Scene* scene) {
+  ENGINE_ASSERT(scene != nullptr, "null scene");
+  ENGINE_ASSERT(runningScene_ == nullptr, "runWithScene with a scene already running");
+  replaceScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+  ENGINE_ASSERT(scene != nullptr, "null scene");
+  if (!scene) return;
+  scene->retain();
+  safeRelease(nextScene_);
+  nextScene_ = scene;
+}
+
+bool Director::isInTransition() const { return getTransition() != nullptr; }
+
+TransitionScene* Director::getTransition() const {
+  auto* t = dynamic_cast<TransitionScene*>(runningScene_);
+  return t && !t->isFinished() ? t : nullptr;
+}
+
+void Director::finishTransition() {
+  TransitionScene* t = getTransition();
+  if (!t) return;
+  Scene* in = t->getInScene();
+  in->retain();
+  Scene* old = runningScene_;
+  runningScene_ = in;
+  t->finish();
+  eventDispatcher_->setInputEnabled(true);
+  old->release();
+}
+
+void Director::switchScenes() {
+  // A switch asked while a transition runs ends that transition first.
+  if (isInTransition()) finishTransition();
+  Scene* next = nextScene_;
+  nextScene_ = nullptr;
+  Scene* old = runningScene_;
+  runningScene_ = next;
+  if (auto* transition = dynamic_cast<TransitionScene*>(next)) {
+    eventDispatcher_->setInputEnabled(false);
+    transition->start(old);
+    if (old) old->release();  // the transition holds it now
+    return;
+  }
+  next->onEnter();
+  next->onEnterTransitionDidFinish();
+  if (old) {
+    old->onExitTransitionDidStart();
+    old->onExit();
+    old->cleanup();
+    old->release();
+  }
+}
+
+void Director::endScene() {
+  if (isInTransition()) finishTransition();
+  safeRelease(nextScene_);
+  if (!runningScene_) return;
+  Scene* old = runningScene_;
+  runningScene_ = nullptr;
+  if (old->isRunning()) {
+    old->onExitTransitionDidStart();
+    old->onExit();
+  }
+  old->cleanup();
+  old->release();
 }
 
 void Director::setAnimationInterval(float interval) {
@@ -63,8 +153,14 @@ void Director::setContentScaleFactor(float factor) {
 void Director::end() { endRequested_ = true; }
 
 void Director::reset() {
+  endScene();
+  actionManager_->removeAllActions();
+  eventDispatcher_->removeAllEventListeners();
+  eventDispatcher_->setEnabled(true);
+  eventDispatcher_->setInputEnabled(true);
   scheduler_->unscheduleAll();
   scheduler_->clearPendingFunctions();
+  scheduler_->scheduleUpdate(actionManager_, Scheduler::PRIORITY_SYSTEM, false);
   setOpenGLView(nullptr);
   AutoreleasePool::getInstance()->clear();
   animationInterval_ = 1.0f / 60;

@@ -7,8 +7,12 @@
 
 namespace engine {
 
+class ActionManager;
+class EventDispatcher;
 class GLView;
+class Scene;
 class Scheduler;
+class TransitionScene;
 
 /// The frame loop and the window.
 ///
@@ -41,6 +45,20 @@ class Director {
   float getDeltaTime() const { return deltaTime_; }
 
   Scheduler* getScheduler() const { return scheduler_; }
+  ActionManager* getActionManager() const { return actionManager_; }
+  EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
+
+  /// The first scene; it enters at step 5 of the next frame (no transition).
+  void runWithScene(Scene* scene);
+  /// Switches at step 5 of the next frame (of this frame when asked in steps 1 to 4). A
+  /// TransitionScene runs as described there; asked while one runs, that one ends at once
+  /// before the new switch starts.
+  void replaceScene(Scene* scene);
+  /// The running scene (a TransitionScene while one runs).
+  Scene* getRunningScene() const { return runningScene_; }
+  bool isInTransition() const;
+  /// The running transition, or null.
+  TransitionScene* getTransition() const;
 
   GLView* getOpenGLView() const { return view_; }
   /// Retains the view (a previous one is released).
@@ -60,14 +78,22 @@ class Director {
   void end();
   bool isEnded() const { return ended_; }
 
-  /// Back to the state of a fresh process (tests): no view, no scene, empty scheduler and queue,
-  /// time 0, animation running.
+  /// Back to the state of a fresh process (tests): no view, no scene (the running one exits),
+  /// no timers, actions, listeners or queued work, time 0, animation running.
   void reset();
 
  private:
   Director();
+  void switchScenes();
+  void finishTransition();
+  void endScene();
 
   Scheduler* scheduler_ = nullptr;
+  ActionManager* actionManager_ = nullptr;
+  EventDispatcher* eventDispatcher_ = nullptr;
+  Scene* runningScene_ = nullptr;
+  Scene* nextScene_ = nullptr;
+
   GLView* view_ = nullptr;
   float animationInterval_ = 1.0f / 60;
   float contentScaleFactor_ = 1.0f;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include <engine/ActionInterval.hpp>
+
+namespace engine {
+
+/// Changes the target's opacity to a value.
+class FadeTo : public ActionInterval {
+ public:
+  static FadeTo* create(float duration, std::uint8_t opacity);
+  void startWithTarget(Node* target) override;
+  void update(float t) override;
+  FadeTo* clone() const override;
+  FadeTo* reverse() const override;
+
+ protected:
+  std::uint8_t to_ = 255;
+  std::uint8_t from_ = 255;
+};
+
+}  // namespace engine
