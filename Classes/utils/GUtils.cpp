@@ -1,6 +1,7 @@
 #include "utils/GUtils.hpp"
 
 #include <engine/FileUtils.hpp>
+#include <engine/JniHelper.hpp>
 #include <engine/Log.hpp>
 
 #include <sys/stat.h>
@@ -88,4 +89,8 @@ int GUtils::convertToInt(const std::string& text) {
   // On overflow the stream stores INT_MAX or INT_MIN and sets failbit: that is no integer either.
   if (!(stream >> value)) return 0;
   return value;
+}
+
+float GUtils::getScreenDpi() {
+  return engine::JniHelper::callStaticFloatMethod(engine::JniHelper::getActivityClassName(), "getScreenDpi", "()F");
 }

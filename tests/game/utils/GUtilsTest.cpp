@@ -57,7 +57,9 @@ TEST_F(GUtilsFileTest, CreateFileAnswersWhetherTheBytesWereWritten) {
   EXPECT_TRUE(GUtils::isFileExist(path));
   EXPECT_FALSE(GUtils::createFile("x", GUtils::getDocumentPath("missing/dir/file")));
   // A device that accepts the open but not the write.
-  if (std::filesystem::exists("/dev/full")) EXPECT_FALSE(GUtils::createFile("x", "/dev/full"));
+  if (std::filesystem::exists("/dev/full")) {
+    EXPECT_FALSE(GUtils::createFile("x", "/dev/full"));
+  }
 }
 
 }  // namespace

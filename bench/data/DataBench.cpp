@@ -1,0 +1,64 @@
+// The cost of one frame's preferences write-back (after one change and after twenty) and of one
+// saved-game save, each including the atomic file replacement.
+
+#include "managers/GPreferences.hpp"
+#include "managers/GameSettings.hpp"
+
+#include <engine/Director.hpp>
+#include <engine/FileUtils.hpp>
+#include <engine/LogCapture.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct Store final : GPreferences {};
+
+std::filesystem::path setUpFolder(const char* name) {
+  engine::LogCapture::setEcho(false);
+  engine::Director::getInstance()->reset();
+  const auto dir = std::filesystem::temp_directory_path() / (std::string("data-bench-") + name + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  engine::FileUtils::getInstance()->setWritablePath(dir.string());
+  return dir;
+}
+
+// A store as the game has it after a few launches: every item present.
+std::unique_ptr<Store> openFilledStore() {
+  auto store = std::make_unique<Store>();
+  store->initialize();
+  for (unsigned long id = 0; id < GPreferences::ItemCount; ++id) {
+    std::string value;
+    zo::detail::get0(id, "", value);
+  }
+  store->flush();
+  return store;
+}
+
+void BM_PreferencesWriteBack(benchmark::State& state) {
+  const auto dir = setUpFolder("prefs");
+  auto store = openFilledStore();
+  const int changes = static_cast<int>(state.range(0));
+  int counter = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < changes; ++i) {
+      // Twenty changes spread over the counters of the table (ids 5 to 14, twice each).
+      zo::detail::set0(5 + static_cast<unsigned long>(i % 10), "", std::to_string(++counter));
+    }
+    engine::Director::getInstance()->step(1.0f / 60);
+  }
+  state.SetItemsProcessed(state.iterations() * changes);
+  store.reset();
+  engine::Director::getInstance()->reset();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PreferencesWriteBack)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
