@@ -5,6 +5,7 @@
 #include <engine/EventDispatcher.hpp>
 #include <engine/GLView.hpp>
 #include <engine/Log.hpp>
+#include <engine/Renderer.hpp>
 #include <engine/Scene.hpp>
 #include <engine/Scheduler.hpp>
 #include <engine/TransitionScene.hpp>
@@ -17,7 +18,8 @@ Director* Director::getInstance() {
 }
 
 Director::Director()
-    : scheduler_(new Scheduler()), actionManager_(new ActionManager()), eventDispatcher_(new EventDispatcher()) {
+    : scheduler_(new Scheduler()), actionManager_(new ActionManager()), eventDispatcher_(new EventDispatcher()),
+      renderer_(new Renderer()) {
   scheduler_->scheduleUpdate(actionManager_, Scheduler::PRIORITY_SYSTEM, false);
 }
 
@@ -39,6 +41,7 @@ void Director::step(float dt) {
 
   // 6-7: visit (nothing is drawn) and the after-draw event.
   if (runningScene_) runningScene_->visit();
+  renderer_->render();
   eventDispatcher_->dispatchCustomEvent(EventDispatcher::EVENT_AFTER_DRAW);
 
   if (endRequested_) {
@@ -162,6 +165,7 @@ void Director::reset() {
   scheduler_->clearPendingFunctions();
   scheduler_->scheduleUpdate(actionManager_, Scheduler::PRIORITY_SYSTEM, false);
   setOpenGLView(nullptr);
+  renderer_->clearQueue();
   AutoreleasePool::getInstance()->clear();
   animationInterval_ = 1.0f / 60;
   contentScaleFactor_ = 1.0f;

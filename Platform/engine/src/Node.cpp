@@ -10,6 +10,7 @@
 #include <engine/Create.hpp>
 #include <engine/Director.hpp>
 #include <engine/EventDispatcher.hpp>
+#include <engine/GLProgramState.hpp>
 #include <engine/Log.hpp>
 #include <engine/Scene.hpp>
 #include <engine/Scheduler.hpp>
@@ -51,6 +52,7 @@ Node::~Node() {
   scheduler()->unscheduleAllForTarget(this);
   events()->removeEventListenersForTarget(this);
   removeAllComponents();
+  safeRelease(programState_);
   for (Node* child : children_) {
     child->parent_ = nullptr;
     child->release();
@@ -523,6 +525,17 @@ void Node::walk(const std::function<void(Node*)>& f) {
   for (; p < protectedChildren_.size(); ++p) protectedChildren_[p]->walk(f);
   for (; r < children_.size(); ++r) children_[r]->walk(f);
 }
+
+void Node::setGLProgramState(GLProgramState* state) {
+  if (state == programState_) return;
+  if (state) state->retain();
+  safeRelease(programState_);
+  programState_ = state;
+}
+
+void Node::setGLProgram(GLProgram* program) { setGLProgramState(program ? GLProgramState::create(program) : nullptr); }
+
+GLProgram* Node::getGLProgram() const { return programState_ ? programState_->getGLProgram() : nullptr; }
 
 std::string Node::getDescription() const {
   char text[64];

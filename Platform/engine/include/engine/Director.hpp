@@ -10,6 +10,7 @@ namespace engine {
 class ActionManager;
 class EventDispatcher;
 class GLView;
+class Renderer;
 class Scene;
 class Scheduler;
 class TransitionScene;
@@ -47,6 +48,7 @@ class Director {
   Scheduler* getScheduler() const { return scheduler_; }
   ActionManager* getActionManager() const { return actionManager_; }
   EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
+  Renderer* getRenderer() const { return renderer_; }
 
   /// The first scene; it enters at step 5 of the next frame (no transition).
   void runWithScene(Scene* scene);
@@ -91,6 +93,7 @@ class Director {
   Scheduler* scheduler_ = nullptr;
   ActionManager* actionManager_ = nullptr;
   EventDispatcher* eventDispatcher_ = nullptr;
+  Renderer* renderer_ = nullptr;
   Scene* runningScene_ = nullptr;
   Scene* nextScene_ = nullptr;
 

@@ -15,6 +15,8 @@ namespace engine {
 class Action;
 class Component;
 class EventDispatcher;
+class GLProgram;
+class GLProgramState;
 class Scene;
 
 /// A node of the scene graph.
@@ -200,6 +202,14 @@ class Node : public Ref {
 
   virtual std::string getDescription() const;
 
+  // --- shading ------------------------------------------------------------------------------
+  /// Retains the state (null clears it).
+  virtual void setGLProgramState(GLProgramState* state);
+  GLProgramState* getGLProgramState() const { return programState_; }
+  /// A fresh state of `program`.
+  virtual void setGLProgram(GLProgram* program);
+  GLProgram* getGLProgram() const;
+
  protected:
   void insertChild(std::vector<Node*>& list, Node* child, int localZOrder);
   void detachChild(std::vector<Node*>& list, Node* child, bool cleanup);
@@ -231,6 +241,8 @@ class Node : public Ref {
   Color3B color_;
   bool cascadeOpacity_ = false;
   bool cascadeColor_ = false;
+
+  GLProgramState* programState_ = nullptr;
 
   bool running_ = false;
   bool paused_ = false;

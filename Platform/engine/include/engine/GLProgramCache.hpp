@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+class GLProgram;
+
+/// Programs by name; the built-in ones are there from the start.
+class GLProgramCache {
+ public:
+  static GLProgramCache* getInstance();
+  void addGLProgram(GLProgram* program, const std::string& key);
+  GLProgram* getGLProgram(const std::string& key) const;
+  /// Resets and rebuilds every cached program (as after the GL context was recreated).
+  void reloadDefaultGLPrograms();
+  /// Back to the built-in programs only (tests).
+  void reset();
+
+ private:
+  GLProgramCache();
+  void loadDefaults();
+  std::unordered_map<std::string, GLProgram*> programs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+/// The engine's key-value settings store: one JSON file in the writable folder
+/// ("engine_settings.json"), each value kept with its type (doubles written with 17 digits,
+/// so they read back exactly). Every set writes the file atomically (flush does it too); a
+/// file that does not parse is moved aside with ".corrupt" appended, an error line is
+/// written and the store starts empty. It is read on first use after the writable folder is
+/// set, and again when the folder changes. Engine thread only.
+class UserDefault {
+ public:
+  static constexpr const char* FILE_NAME = "engine_settings.json";
+
+  static UserDefault* getInstance();
+
+  bool getBoolForKey(const std::string& key, bool defaultValue = false);
+  int getIntegerForKey(const std::string& key, int defaultValue = 0);
+  float getFloatForKey(const std::string& key, float defaultValue = 0.0f);
+  double getDoubleForKey(const std::string& key, double defaultValue = 0.0);
+  std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
+
+  void setBoolForKey(const std::string& key, bool value);
+  void setIntegerForKey(const std::string& key, int value);
+  void setFloatForKey(const std::string& key, float value);
+  void setDoubleForKey(const std::string& key, double value);
+  void setStringForKey(const std::string& key, const std::string& value);
+  void deleteValueForKey(const std::string& key);
+  bool hasKey(const std::string& key);
+
+  /// Writes the file; false when the write failed.
+  bool flush();
+  std::string getFilePath() const;
+  /// Forgets what was read: the next access reads the file again (a restart, for tests).
+  void reload();
+
+ private:
+  UserDefault() = default;
+  void ensureLoaded();
+  const nlohmann::json* find(const std::string& key, const char* type);
+  void put(const std::string& key, const char* type, nlohmann::json value);
+
+  nlohmann::json values_ = nlohmann::json::object();
+  std::string loadedFrom_;
+};
+
+}  // namespace engine

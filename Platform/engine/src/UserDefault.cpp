@@ -1,0 +1,117 @@
+#include <engine/UserDefault.hpp>
+
+#include <cstdio>
+
+#include <engine/FileUtils.hpp>
+#include <engine/Log.hpp>
+
+namespace engine {
+
+using nlohmann::json;
+
+UserDefault* UserDefault::getInstance() {
+  static UserDefault* store = new UserDefault();
+  return store;
+}
+
+std::string UserDefault::getFilePath() const { return FileUtils::getInstance()->getWritablePath() + FILE_NAME; }
+
+void UserDefault::reload() { loadedFrom_.clear(); }
+
+void UserDefault::ensureLoaded() {
+  const std::string path = getFilePath();
+  if (path == loadedFrom_) return;
+  loadedFrom_ = path;
+  values_ = json::object();
+  auto* files = FileUtils::getInstance();
+  if (!files->isFileExist(path)) return;
+  const std::string text = files->getStringFromFile(path);
+  json parsed = json::parse(text, nullptr, false);
+  bool valid = parsed.is_object();
+  if (valid) {
+    for (auto& [key, entry] : parsed.items()) {
+      if (!entry.is_object() || !entry.contains("type") || !entry.contains("value") || !entry["type"].is_string()) {
+        valid = false;
+        break;
+      }
+    }
+  }
+  if (!valid) {
+    const std::string aside = path + ".corrupt";
+    std::remove(aside.c_str());
+    files->renameFile(path, aside);
+    logWithPriority(LogPriority::Error, kLogTag, "UserDefault: %s is damaged; moved to %s, starting empty", path.c_str(),
+                    aside.c_str());
+    return;
+  }
+  values_ = std::move(parsed);
+}
+
+const json* UserDefault::find(const std::string& key, const char* type) {
+  ensureLoaded();
+  auto it = values_.find(key);
+  if (it == values_.end() || (*it)["type"] != type) return nullptr;
+  return &(*it)["value"];
+}
+
+void UserDefault::put(const std::string& key, const char* type, json value) {
+  ensureLoaded();
+  values_[key] = json{{"type", type}, {"value", std::move(value)}};
+  flush();
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool def) {
+  const json* v = find(key, "bool");
+  return v && v->is_boolean() ? v->get<bool>() : def;
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int def) {
+  const json* v = find(key, "int");
+  return v && v->is_number_integer() ? v->get<int>() : def;
+}
+
+float UserDefault::getFloatForKey(const std::string& key, float def) {
+  const json* v = find(key, "float");
+  if (v && v->is_number()) return v->get<float>();
+  v = find(key, "double");
+  return v && v->is_number() ? static_cast<float>(v->get<double>()) : def;
+}
+
+double UserDefault::getDoubleForKey(const std::string& key, double def) {
+  const json* v = find(key, "double");
+  if (v && v->is_number()) return v->get<double>();
+  v = find(key, "float");
+  return v && v->is_number() ? v->get<double>() : def;
+}
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& def) {
+  const json* v = find(key, "string");
+  return v && v->is_string() ? v->get<std::string>() : def;
+}
+
+void UserDefault::setBoolForKey(const std::string& key, bool value) { put(key, "bool", value); }
+void UserDefault::setIntegerForKey(const std::string& key, int value) { put(key, "int", value); }
+void UserDefault::setFloatForKey(const std::string& key, float value) { put(key, "float", static_cast<double>(value)); }
+void UserDefault::setDoubleForKey(const std::string& key, double value) { put(key, "double", value); }
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) { put(key, "string", value); }
+
+void UserDefault::deleteValueForKey(const std::string& key) {
+  ensureLoaded();
+  if (values_.erase(key) > 0) flush();
+}
+
+bool UserDefault::hasKey(const std::string& key) {
+  ensureLoaded();
+  return values_.contains(key);
+}
+
+bool UserDefault::flush() {
+  ensureLoaded();
+  // Invalid UTF-8 in a string value is replaced rather than failing the whole write.
+  const std::string text = values_.dump(2, ' ', false, json::error_handler_t::replace);
+  const bool ok = FileUtils::getInstance()->writeStringToFile(text, getFilePath());
+  if (!ok) logWithPriority(LogPriority::Error, kLogTag, "UserDefault: could not write %s", getFilePath().c_str());
+  return ok;
+}
+
+}  // namespace engine
