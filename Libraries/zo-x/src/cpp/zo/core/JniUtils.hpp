@@ -1,0 +1,71 @@
+#pragma once
+
+// The library's JNI utilities. Only the runtime's JNI code includes this header; nothing of JNI
+// appears in the headers the rest of the program uses.
+
+#include <zo/core/JniExceptionChecker.hpp>
+#include <zo/core/JniMethodInfo.hpp>
+#include <zo/core/JniString.hpp>
+
+#include <jni.h>
+
+#include <memory>
+#include <string>
+
+namespace zo::core {
+
+class JniUtils {
+ public:
+  static void setVm(JavaVM* vm);
+  static JavaVM* getVm();
+
+  /// The calling thread's env, computed on its first call and cached for the thread's life (a
+  /// failure too). A thread this attaches is detached once, when it ends. Null while no VM is set
+  /// (not cached then).
+  static JNIEnv* getEnv();
+
+  /// Host text read as UTF-16 and converted to standard UTF-8 (an unpaired surrogate becomes
+  /// U+FFFD); "" for a null reference.
+  static std::string toString(jstring string);
+  static std::string toString(JNIEnv* env, jstring string);
+
+  /// A host string from UTF-8 text; text that is not valid UTF-8 throws std::range_error.
+  static std::unique_ptr<JniString> toJavaString(const std::string& text);
+  static std::unique_ptr<JniString> toJavaString(const std::u16string& text);
+
+  /// Looks up a static method; null (and an error line) when the class or method is missing.
+  static std::unique_ptr<JniMethodInfo> getStaticMethodInfo(const char* className, const char* methodName,
+                                                            const char* signature);
+
+  /// Static calls by class, name and signature. A missing method makes no call (false or null);
+  /// a host exception is described and cleared and the call's failed result returned.
+  template <class... Args>
+  static bool callStaticBooleanMethod(const char* className, const char* methodName, const char* signature,
+                                      Args... args) {
+    auto info = getStaticMethodInfo(className, methodName, signature);
+    if (!info) return false;
+    JniExceptionChecker checker(info->env);
+    return info->env->CallStaticBooleanMethod(info->classId, info->methodId, args...) == JNI_TRUE;
+  }
+
+  template <class... Args>
+  static void callStaticVoidMethod(const char* className, const char* methodName, const char* signature,
+                                   Args... args) {
+    auto info = getStaticMethodInfo(className, methodName, signature);
+    if (!info) return;
+    JniExceptionChecker checker(info->env);
+    info->env->CallStaticVoidMethod(info->classId, info->methodId, args...);
+  }
+
+  /// Returns a local reference that the caller deletes.
+  template <class... Args>
+  static jobject callStaticObjectMethod(const char* className, const char* methodName, const char* signature,
+                                        Args... args) {
+    auto info = getStaticMethodInfo(className, methodName, signature);
+    if (!info) return nullptr;
+    JniExceptionChecker checker(info->env);
+    return info->env->CallStaticObjectMethod(info->classId, info->methodId, args...);
+  }
+};
+
+}  // namespace zo::core

@@ -1,0 +1,91 @@
+#include <support/FakeJavaVM.hpp>
+#include <support/SystemLogCapture.hpp>
+
+#include <zo/core/JniUtils.hpp>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using zo::core::JniUtils;
+using zo::testing::FakeJavaVM;
+
+namespace {
+
+// Each case runs on a fresh thread: the env cache lives as long as its thread.
+template <class Body>
+void onFreshThread(Body body) {
+  std::thread thread(body);
+  thread.join();
+}
+
+class JniUtilsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { JniUtils::setVm(nullptr); }
+  zo::testing::SystemLogCapture log;
+};
+
+TEST_F(JniUtilsTest, TheEnvIsComputedOncePerThread) {
+  FakeJavaVM vm(JNI_OK);
+  JniUtils::setVm(vm.vm());
+  onFreshThread([&] {
+    EXPECT_EQ(JniUtils::getEnv(), vm.env());
+    EXPECT_EQ(JniUtils::getEnv(), vm.env());
+  });
+  EXPECT_EQ(vm.getEnvCalls.load(), 1);
+  EXPECT_EQ(vm.attachCalls.load(), 0);
+  EXPECT_EQ(vm.detachCalls.load(), 0);
+}
+
+TEST_F(JniUtilsTest, AThreadItAttachesIsDetachedOnceWhenItEnds) {
+  FakeJavaVM vm(JNI_EDETACHED);
+  JniUtils::setVm(vm.vm());
+  onFreshThread([&] {
+    EXPECT_EQ(JniUtils::getEnv(), vm.env());
+    EXPECT_EQ(JniUtils::getEnv(), vm.env());
+    EXPECT_EQ(vm.detachCalls.load(), 0);
+  });
+  EXPECT_EQ(vm.attachCalls.load(), 1);
+  EXPECT_EQ(vm.detachCalls.load(), 1);
+}
+
+TEST_F(JniUtilsTest, FailuresAreLoggedAndCachedForTheThread) {
+  struct Case {
+    jint getEnvResult;
+    bool attachSucceeds;
+    const char* line;
+  };
+  const Case cases[] = {
+      {JNI_EDETACHED, false, "failed to get the environment using AttachCurrentThread!"},
+      {JNI_EVERSION, true, "JNI interface version 1.4 not supported!"},
+      {JNI_ERR, true, "failed to get the environment using GetEnv!"},
+  };
+  for (const auto& c : cases) {
+    FakeJavaVM vm(c.getEnvResult, c.attachSucceeds);
+    JniUtils::setVm(vm.vm());
+    log.clear();
+    onFreshThread([&] {
+      EXPECT_EQ(JniUtils::getEnv(), nullptr);
+      EXPECT_EQ(JniUtils::getEnv(), nullptr);
+    });
+    EXPECT_EQ(vm.getEnvCalls.load(), 1) << c.line;
+    EXPECT_EQ(vm.detachCalls.load(), 0) << c.line;
+    ASSERT_EQ(log.lines().size(), 1u) << c.line;
+    EXPECT_EQ(log.lines()[0].text,
+              std::string("JNIEnv *zo::core::(anonymous namespace)::getEnvInternal(JavaVM *): ") + c.line);
+    EXPECT_EQ(log.lines()[0].level, zo::core::LogLevel::Error);
+  }
+}
+
+TEST_F(JniUtilsTest, WithoutAVmThereIsNoEnvAndNothingIsCached) {
+  FakeJavaVM vm(JNI_OK);
+  onFreshThread([&] {
+    JniUtils::setVm(nullptr);
+    EXPECT_EQ(JniUtils::getEnv(), nullptr);
+    JniUtils::setVm(vm.vm());
+    EXPECT_EQ(JniUtils::getEnv(), vm.env());
+  });
+  EXPECT_EQ(JniUtils::toString(nullptr), "");
+}
+
+}  // namespace
