@@ -1,6 +1,7 @@
 // The cost of one frame's preferences write-back (after one change and after twenty) and of one
 // saved-game save, each including the atomic file replacement.
 
+#include "data/GameData.hpp"
 #include "managers/GPreferences.hpp"
 #include "managers/GameSettings.hpp"
 
@@ -60,5 +61,25 @@ void BM_PreferencesWriteBack(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PreferencesWriteBack)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// A save in the middle of a level: a full 136-square board string.
+void BM_SavedGameSave(benchmark::State& state) {
+  const auto dir = setUpFolder("game");
+  auto* data = new GameData();
+  std::string board;
+  for (int i = 0; i < 136; ++i) board += (i ? "," : "") + std::to_string(i % 34 + 1) + "_1";
+  data->setStr_board(board);
+  data->setLevel(12);
+  data->setTime(321.75f);
+  int score = 0;
+  for (auto _ : state) {
+    data->setScore(score += 50);
+    benchmark::DoNotOptimize(data->save(GameData::FileName));
+  }
+  data->release();
+  engine::Director::getInstance()->reset();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SavedGameSave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

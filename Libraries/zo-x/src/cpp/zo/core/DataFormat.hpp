@@ -4,22 +4,15 @@
 // after another by `zo::toString`) is the item's key. `DataFormat<>` has no arguments and the
 // empty key.
 
-#include <sstream>
+#include <zo/core/ToString.hpp>
+
 #include <string>
 
 namespace zo {
 
 template <class... Args>
 struct DataFormat {
-  static std::string key(const Args&... args) {
-    if constexpr (sizeof...(Args) == 0) {
-      return std::string();
-    } else {
-      std::ostringstream stream;
-      (stream << ... << args);
-      return stream.str();
-    }
-  }
+  static std::string key(const Args&... args) { return zo::toString(args...); }
 };
 
 }  // namespace zo

@@ -1,0 +1,5 @@
+#pragma once
+
+// A screen or tracked dialog has opened (its name travels as the category).
+struct OpenEvent {
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+// A board started, or a level was won or lost.
+struct PlayEvent {
+  const char* result = "";
+  int session = 0;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+// Seconds played in a level that ended.
+struct PlayTimeEvent {
+  int time = 0;
+};

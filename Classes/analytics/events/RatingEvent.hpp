@@ -1,0 +1,6 @@
+#pragma once
+
+// The answer of the rate dialog.
+struct RatingEvent {
+  const char* result = "";
+};

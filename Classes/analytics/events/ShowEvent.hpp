@@ -1,0 +1,6 @@
+#pragma once
+
+// An interstitial that completed.
+struct ShowEvent {
+  const char* result = "";
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+// The outcome of a rewarded ad.
+struct WatchEvent {
+  const char* result = "";
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+// Calls shared by the plugin bridges: synchronous calls with their reply decoded, and the
+// asynchronous calls as coroutines. The coroutines take their texts by value, so a task may be
+// stored and started later while the caller's strings are gone; like every task, nothing is sent
+// before it first runs.
+
+#include <zo/bridge/Codec.hpp>
+#include <zo/core/IMessageBridge.hpp>
+#include <zo/core/Task.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace zo::bridge {
+
+inline void sendVoid(core::IMessageBridge& bridge, const std::string& tag, const std::string& message) {
+  bridge.call(tag, message);
+}
+inline void sendJson(core::IMessageBridge& bridge, const std::string& tag, const nlohmann::json& payload) {
+  bridge.call(tag, compact(payload));
+}
+inline bool sendBool(core::IMessageBridge& bridge, const std::string& tag, const std::string& message) {
+  return toBool(bridge.call(tag, message));
+}
+inline std::string sendText(core::IMessageBridge& bridge, const std::string& tag, const std::string& message) {
+  return bridge.call(tag, message);
+}
+inline nlohmann::json sendForJson(core::IMessageBridge& bridge, const std::string& tag, const std::string& message) {
+  return toJson(bridge.call(tag, message));
+}
+inline std::int32_t sendInt32(core::IMessageBridge& bridge, const std::string& tag, const std::string& message) {
+  return toInt32(bridge.call(tag, message));
+}
+inline std::int64_t sendInt64(core::IMessageBridge& bridge, const std::string& tag, const std::string& message) {
+  return toInt64(bridge.call(tag, message));
+}
+inline double sendDouble(core::IMessageBridge& bridge, const std::string& tag, const std::string& message) {
+  return toDouble(bridge.call(tag, message));
+}
+
+core::Task<std::string> asyncText(core::IMessageBridge& bridge, std::string tag, std::string message);
+core::Task<bool> asyncBool(core::IMessageBridge& bridge, std::string tag, std::string message);
+core::Task<void> asyncVoid(core::IMessageBridge& bridge, std::string tag, std::string message);
+core::Task<std::int32_t> asyncInt32(core::IMessageBridge& bridge, std::string tag, std::string message);
+
+}  // namespace zo::bridge

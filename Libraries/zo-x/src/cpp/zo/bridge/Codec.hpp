@@ -1,0 +1,59 @@
+#pragma once
+
+// Encodings shared by every plugin bridge.
+//
+// Outgoing: no argument is "", one text goes unchanged, a boolean as "true"/"false", anything else
+// as one compact JSON object (keys in ascending byte order, non-ASCII written as UTF-8). Text that
+// is not valid UTF-8 makes the JSON writing throw before anything is sent.
+// Incoming: a boolean is true only for exactly "true"; whole numbers and doubles use the standard
+// decimal conversions (leading blanks, optional sign, at least one digit, range checked); JSON is
+// parsed strictly. The lenient readers at the end are for host events, where a malformed message
+// must be logged and dropped rather than thrown out of a handler.
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace zo::bridge {
+
+/// The compact JSON text of a payload.
+std::string compact(const nlohmann::json& payload);
+
+/// One parameter value (an integer, a double, a text or a boolean) as JSON.
+template <class... Ts>
+nlohmann::json toJson(const std::variant<Ts...>& value) {
+  return std::visit([](const auto& v) { return nlohmann::json(v); }, value);
+}
+
+/// A map of parameter values as one JSON object.
+template <class Map>
+nlohmann::json toJsonObject(const Map& parameters) {
+  nlohmann::json object = nlohmann::json::object();
+  for (const auto& [name, value] : parameters) object[name] = toJson(value);
+  return object;
+}
+
+bool toBool(const std::string& reply);
+std::string toText(bool value);
+std::int32_t toInt32(const std::string& reply);
+std::int64_t toInt64(const std::string& reply);
+double toDouble(const std::string& reply);
+/// Strict: throws the JSON library's parse error.
+nlohmann::json toJson(const std::string& reply);
+
+/// The message parsed as a JSON object, or nothing when it does not parse or is not an object.
+std::optional<nlohmann::json> readObject(const std::string& message);
+/// A member of the given type, or nothing when it is missing or of another type.
+std::optional<std::string> readString(const nlohmann::json& object, const char* key);
+std::optional<std::int64_t> readInteger(const nlohmann::json& object, const char* key);
+std::optional<bool> readBool(const nlohmann::json& object, const char* key);
+
+/// A text for a log line: at most `limit` bytes of it, with "..." when cut.
+std::string truncateForLog(const std::string& text, std::size_t limit = 64);
+/// A secret for a log line: only its last four characters.
+std::string maskSecret(const std::string& secret);
+
+}  // namespace zo::bridge

@@ -1,0 +1,30 @@
+#include <zo/firebase_analytics/Bridge.hpp>
+
+#include <zo/bridge/Calls.hpp>
+#include <zo/bridge/TagTable.hpp>
+
+namespace zo::firebase::analytics {
+namespace {
+
+enum Verb : std::size_t { Initialize, SetUserProperty, TrackScreen, LogEvent, VerbCount };
+const bridge::TagTable<VerbCount> kTags{"FirebaseAnalyticsBridge",
+                                        {"Initialize", "SetUserProperty", "TrackScreen", "LogEvent"}};
+
+}  // namespace
+
+Bridge::Bridge(core::IMessageBridge& bridge, core::ILogger& logger, const Destroyer& destroyer)
+    : Plugin(bridge, logger, destroyer) {}
+
+core::Task<bool> Bridge::initialize() { return bridge::asyncBool(bridge_, kTags[Initialize], ""); }
+
+void Bridge::setUserProperty(const std::string& key, const std::string& value) {
+  bridge::sendJson(bridge_, kTags[SetUserProperty], {{"key", key}, {"value", value}});
+}
+
+void Bridge::trackScreen(const std::string& name) { bridge::sendVoid(bridge_, kTags[TrackScreen], name); }
+
+void Bridge::logEvent(const std::string& name, const Parameters& parameters) {
+  bridge::sendJson(bridge_, kTags[LogEvent], {{"name", name}, {"parameters", bridge::toJsonObject(parameters)}});
+}
+
+}  // namespace zo::firebase::analytics

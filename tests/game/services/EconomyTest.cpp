@@ -1,0 +1,115 @@
+#include "ServicesFixture.hpp"
+
+#include "economy/IAPManager.hpp"
+
+#include <engine/LogCapture.hpp>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records the notifications in order.
+class RecordingHandler final : public GStoreEventHandler {
+ public:
+  explicit RecordingHandler(std::vector<std::string>& log) : log_(log) {}
+  void onCurrencyBalanceChanged(const std::string& id, int balance, int added) override {
+    log_.push_back("currency " + id + " " + std::to_string(balance) + " " + std::to_string(added));
+  }
+  void onGoodBalanceChanged(const std::string& id, int balance, int added) override {
+    log_.push_back("good " + id + " " + std::to_string(balance) + " " + std::to_string(added));
+  }
+  void onItemPurchased(const std::string& id, int amount) override {
+    log_.push_back("purchased " + id + " " + std::to_string(amount));
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class EconomyTest : public servicestest::ServicesFixture {
+ protected:
+  std::unique_ptr<IAPManager> open() {
+    return std::make_unique<IAPManager>(writable(Balances::FileName), std::make_unique<RecordingHandler>(log_));
+  }
+  std::vector<std::string> log_;
+};
+
+TEST_F(EconomyTest, BuyingAPackTakesGemsThenGivesGoodsAndPersistsOnce) {
+  auto economy = open();
+  EXPECT_EQ(economy->getItemBalance(IAPManager::GemId), 0);
+  economy->giveItem(IAPManager::GemId, 15);
+  log_.clear();
+  const int writesBefore = writes(writable(Balances::FileName));
+
+  EXPECT_TRUE(economy->canBuy("hint_pack_1_item_id"));
+  EXPECT_TRUE(economy->buyItem("hint_pack_1_item_id"));
+  EXPECT_EQ(log_, (std::vector<std::string>{"currency gem-currency-id 0 -15", "good hint-item-id 1 1",
+                                            "purchased hint_pack_1_item_id 1"}));
+  EXPECT_EQ(writes(writable(Balances::FileName)), writesBefore + 1);
+  EXPECT_EQ(readFile(writable(Balances::FileName)), R"({"gem-currency-id":0,"hint-item-id":1,"shuffle-item-id":0})");
+
+  log_.clear();
+  economy->giveItem(IAPManager::GemId, 14);
+  EXPECT_FALSE(economy->canBuy("hint_pack_1_item_id"));
+  EXPECT_FALSE(economy->buyItem("hint_pack_1_item_id"));
+  EXPECT_FALSE(economy->buyItem("gem-currency-id"));
+  EXPECT_FALSE(economy->buyItem("no-such-item"));
+  EXPECT_EQ(economy->getItemBalance(IAPManager::GemId), 14);
+  EXPECT_EQ(engine::LogCapture::count("IAPManager : "), 3u);
+  EXPECT_EQ(log_.size(), 1u);  // only the give
+}
+
+TEST_F(EconomyTest, BalancesSaturateAndPacksGiveTheirContents) {
+  auto economy = open();
+  economy->giveItem(IAPManager::GemId, 3);
+  economy->takeItem(IAPManager::GemId, 5);
+  EXPECT_EQ(economy->getItemBalance(IAPManager::GemId), 0);
+  economy->giveItem("hint-pack-30-item-id", 1);
+  EXPECT_EQ(economy->getItemBalance(IAPManager::HintId), 25);
+  economy->takeItem("hint-pack-10-item-id", 2);
+  EXPECT_EQ(economy->getItemBalance(IAPManager::HintId), 5);
+  economy->giveItem(IAPManager::ShuffleId, INT_MAX);
+  economy->giveItem(IAPManager::ShuffleId, INT_MAX);
+  EXPECT_EQ(economy->getItemBalance(IAPManager::ShuffleId), INT_MAX);
+  economy->giveItem(IAPManager::GemId, -4);
+  EXPECT_EQ(economy->getItemBalance(IAPManager::GemId), 0);
+  log_.clear();
+  economy->giveItem("unknown", 5);
+  EXPECT_TRUE(log_.empty());
+  EXPECT_EQ(economy->getItemBalance("unknown"), 0);
+
+  std::string reason;
+  EXPECT_EQ(economy->getCurrencyPrice(IAPManager::GemId, &reason), -1);
+  EXPECT_FALSE(reason.empty());
+  EXPECT_EQ(economy->getCurrencyPrice("unknown"), -1);
+  EXPECT_EQ(economy->getCurrencyPrice("shuffle-pack-40-item-id"), 800);
+  EXPECT_EQ(economy->getCurrencyPrice(IAPManager::HintId), 40);
+}
+
+TEST_F(EconomyTest, BalancesSurviveARestartAndADamagedStoreIsKeptAside) {
+  {
+    auto economy = open();
+    economy->giveItem(IAPManager::GemId, 5);
+    economy->giveItem(IAPManager::HintId, 1);
+    economy->giveItem(IAPManager::ShuffleId, 1);
+  }
+  {
+    auto economy = open();
+    EXPECT_EQ(economy->getItemBalance(IAPManager::GemId), 5);
+    EXPECT_EQ(economy->getItemBalance(IAPManager::HintId), 1);
+    EXPECT_EQ(economy->getItemBalance(IAPManager::ShuffleId), 1);
+  }
+  for (const char* damaged : {"{\"gem-currency-id\":", R"({"gem-currency-id":-3})", R"({"gem-currency-id":"5"})", "[]"}) {
+    writeFile(writable(Balances::FileName), damaged);
+    auto economy = open();
+    EXPECT_EQ(economy->getItemBalance(IAPManager::GemId), 0) << damaged;
+    EXPECT_EQ(readFile(writable(Balances::FileName) + ".corrupt"), damaged);
+  }
+}
+
+}  // namespace
