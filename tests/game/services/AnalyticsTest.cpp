@@ -21,20 +21,7 @@ namespace {
 
 using servicestest::ServicesFixture;
 using Parameters = AnalyticsManager::Parameters;
-
-// Records what the screen stack reports.
-class RecordingAnalytics final : public AnalyticsManager {
- public:
-  zo::core::Task<void> initialize() override { co_return; }
-  void destroy() override {}
-  void setEnabled(bool) override {}
-  void setUserProperty(const std::string&, const std::string&) override {}
-  void trackScreen(const std::string& name) override { screens.push_back(name); }
-  void trackConversion(const track::Conversion& conversion) override { events.push_back({{"action", std::string(conversion.name)}}); }
-  void trackEvent(const Parameters& parameters) override { events.push_back(parameters); }
-  std::vector<std::string> screens;
-  std::vector<Parameters> events;
-};
+using servicestest::RecordingAnalytics;
 
 class AnalyticsTest : public ServicesFixture {};
 

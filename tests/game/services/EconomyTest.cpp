@@ -2,6 +2,10 @@
 
 #include "economy/IAPManager.hpp"
 
+#include <zo/core/ServiceLocator.hpp>
+
+#include <engine/Director.hpp>
+#include <engine/EventDispatcher.hpp>
 #include <engine/LogCapture.hpp>
 
 #include <gtest/gtest.h>
@@ -109,6 +113,34 @@ TEST_F(EconomyTest, BalancesSurviveARestartAndADamagedStoreIsKeptAside) {
     auto economy = open();
     EXPECT_EQ(economy->getItemBalance(IAPManager::GemId), 0) << damaged;
     EXPECT_EQ(readFile(writable(Balances::FileName) + ".corrupt"), damaged);
+  }
+}
+
+TEST_F(EconomyTest, ThePurchaseRaisesTheBalanceEventsInOrderAndReportsToAnalytics) {
+  auto economy = std::make_unique<IAPManager>(writable(Balances::FileName), std::make_unique<GStoreEventHandler>());
+  auto* events = engine::Director::getInstance()->getEventDispatcher();
+  std::vector<std::string> seen;
+  for (const char* name : {GStoreEventHandler::CurrencyBalanceChanged, GStoreEventHandler::ItemBalanceChanged}) {
+    events->addCustomEventListener(name, [&seen, name](engine::EventCustom*) { seen.push_back(name); });
+  }
+  auto analytics = std::make_shared<servicestest::RecordingAnalytics>();
+  zo::core::ServiceLocator::impl_.provide<AnalyticsManager>(analytics);
+  economy->giveItem(IAPManager::GemId, 15);
+  economy->buyItem("shuffle_pack_1_item_id");  // 20 gems: refused, no event
+  EXPECT_TRUE(economy->buyItem("hint_pack_1_item_id"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"event-vendo-currency-balance-changed", "event-vendo-currency-balance-changed",
+                                            "event_vendo_item_balance_changed"}));
+  ASSERT_EQ(analytics->events.size(), 2u);
+  auto text = [&](std::size_t i, const char* key) { return std::get<std::string>(analytics->events[i].at(key)); };
+  EXPECT_EQ(text(0, "action"), "track_iap");
+  EXPECT_EQ(text(0, "sink_type"), "sink_gem");
+  EXPECT_EQ(text(0, "value"), "15");
+  EXPECT_EQ(text(1, "action"), "track_item");
+  EXPECT_EQ(text(1, "source_type"), "source_hint");
+  EXPECT_EQ(text(1, "iap_name"), "hint_pack_1_item_id");
+  EXPECT_EQ(text(1, "value"), "1");
+  for (const char* name : {GStoreEventHandler::CurrencyBalanceChanged, GStoreEventHandler::ItemBalanceChanged}) {
+    events->removeCustomEventListeners(name);
   }
 }
 
