@@ -1,0 +1,97 @@
+#include <zo/ads/AdEvents.hpp>
+#include <zo/ads/HostDrivenAd.hpp>
+#include <zo/core/ILogger.hpp>
+#include <zo/core/IMessageBridge.hpp>
+#include <zo/core/Strings.hpp>
+
+namespace zo::ads {
+
+AdResult HostDrivenAd::anyCompleted(const std::string&) {
+  return AdResult::Completed;
+}
+
+AdResult HostDrivenAd::rewardedByText(const std::string& message) {
+  return rewardedByFlag(core::toBool(message));
+}
+
+AdResult HostDrivenAd::rewardedByFlag(bool rewarded) {
+  return rewarded ? AdResult::Completed : AdResult::ClosedWithoutReward;
+}
+
+HostDrivenAd::HostDrivenAd(core::ILogger& logger, std::shared_ptr<IAsyncHelper<AdResult>> displayer,
+                           std::string network, bool withLoader)
+    : logger_(logger),
+      displayer_(std::move(displayer)),
+      network_(std::move(network)),
+      loader_(withLoader ? std::make_unique<AsyncHelper<bool>>() : nullptr) {}
+
+HostDrivenAd::~HostDrivenAd() = default;
+
+core::Task<bool> HostDrivenAd::doLoad(std::function<void()> processor) {
+  co_return co_await loader_->process(std::move(processor), {});
+}
+
+core::Task<AdResult> HostDrivenAd::doShow(std::function<void()> processor) {
+  co_return co_await displayer_->process(std::move(processor), {});
+}
+
+bool HostDrivenAd::isLoading() const {
+  return loader_ && loader_->isProcessing();
+}
+
+bool HostDrivenAd::isDisplaying() const {
+  return displayer_ && displayer_->isProcessing();
+}
+
+void HostDrivenAd::loaded(bool ok, std::int32_t code, const std::string& message, const char* signature,
+                          StrayLoad stray) {
+  if (isLoading()) {
+    // The waiting callers (a guard, a waterfall, a retrier) run on before the observers hear.
+    loader_->resolve(ok);
+    AdEvents::loadResult(*this, AdLoadResult{network_, ok, code, message});
+  } else if (stray == StrayLoad::LogError) {
+    logger_.error("%s: this ad is expected to be loading", signature);
+  }
+  if (ok) {
+    AdEvents::loaded(*this);
+  }
+}
+
+void HostDrivenAd::showEnded(AdResult result, const char* signature) {
+  if (isDisplaying()) {
+    displayer_->resolve(result);
+  } else {
+    logger_.error("%s: this ad is expected to be displaying", signature);
+  }
+}
+
+void HostDrivenAd::clicked() {
+  AdEvents::clicked(*this);
+}
+
+void HostDrivenAd::listen(core::IMessageBridge& bridge,
+                          std::vector<std::pair<std::string, core::MessageHandler>> handlers) {
+  listeningOn_ = &bridge;
+  try {
+    for (auto& [tag, handler] : handlers) {
+      bridge.registerHandler(handler, tag);
+      handlerTags_.push_back(tag);
+    }
+  } catch (...) {
+    // The ad is not made: no handler may stay bound to it.
+    stopListening();
+    handlerTags_.clear();
+    throw;
+  }
+}
+
+void HostDrivenAd::stopListening() {
+  if (listeningOn_ == nullptr) {
+    return;
+  }
+  for (const auto& tag : handlerTags_) {
+    listeningOn_->deregisterHandler(tag);
+  }
+}
+
+}  // namespace zo::ads

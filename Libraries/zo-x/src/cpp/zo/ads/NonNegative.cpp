@@ -1,0 +1,15 @@
+#include <zo/ads/NonNegative.hpp>
+#include <zo/core/Logger.hpp>
+
+namespace zo::ads {
+
+float NonNegative::seconds(float value, const char* what) {
+  if (value < 0.0f) {
+    core::Logger::getSystemLogger().warn("%s: negative %s %f read as 0", __PRETTY_FUNCTION__, what,
+                                         static_cast<double>(value));
+    return 0.0f;
+  }
+  return value;
+}
+
+}  // namespace zo::ads
