@@ -1,27 +1,19 @@
 #pragma once
 
 #include <zo/ads/BannerAdHelper.hpp>
-#include <zo/ads/HostDrivenAd.hpp>
 #include <zo/ads/IBannerAd.hpp>
-#include <zo/ads/MessageHelper.hpp>
+#include <zo/ads/TaggedAd.hpp>
 
-#include <functional>
 #include <string>
 #include <utility>
-
-namespace zo::core {
-class IMessageBridge;
-}
 
 namespace zo::ads {
 
 /// A network banner driven by its own per-ad tags: loads as for the default full-screen ad, and
-/// visibility, top left and size sent to the host's banner view, in native pixels.
-class DefaultBannerAd : public IBannerAd, public HostDrivenAd {
+/// visibility, top left and size sent to the host's banner view, in native pixels. A load
+/// outcome with no load pending is dropped silently.
+class DefaultBannerAd : public IBannerAd, public TaggedAd {
  public:
-  /// Makes the bridge forget the ad.
-  using Destroyer = std::function<void()>;
-
   /// `size` is in native pixels, as the bridge obtained it from the host.
   DefaultBannerAd(const std::string& prefix, core::IMessageBridge& bridge, core::ILogger& logger,
                   const Destroyer& destroyer, const std::string& network, const std::string& adId,
@@ -46,11 +38,6 @@ class DefaultBannerAd : public IBannerAd, public HostDrivenAd {
   void onClicked();
 
  private:
-  std::string prefix_;
-  core::IMessageBridge& bridge_;
-  Destroyer destroyer_;
-  std::string adId_;
-  MessageHelper tags_;
   BannerAdHelper geometry_;
 };
 

@@ -11,42 +11,23 @@ DefaultFullScreenAd::DefaultFullScreenAd(const std::string& prefix, core::IMessa
                                          const std::shared_ptr<IAsyncHelper<AdResult>>& displayer,
                                          const Destroyer& destroyer, const ResultParser& resultParser,
                                          const std::string& network, const std::string& adId)
-    : HostDrivenAd(logger, displayer, network, true),
-      prefix_(prefix),
-      bridge_(bridge),
-      destroyer_(destroyer),
-      resultParser_(resultParser),
-      adId_(adId),
-      tags_(prefix, adId) {
-  logger_.debug("%s: prefix = %s id = %s", __PRETTY_FUNCTION__, prefix_.c_str(), adId_.c_str());
-  const auto failedToLoad = tags_.onFailedToLoad();
+    : TaggedAd(prefix, bridge, logger, displayer, destroyer, network, adId, StrayLoad::LogError),
+      resultParser_(resultParser) {
+  logIdentity(__PRETTY_FUNCTION__);
+  auto handlers = loadHandlers([this] { onLoaded(); },
+                               [this](std::int32_t code, const std::string& message) { onFailedToLoad(code, message); });
   const auto failedToShow = tags_.onFailedToShow();
-  listen(bridge_, {
-                      {tags_.onLoaded(), [this](const std::string&) { onLoaded(); }},
-                      {failedToLoad,
-                       [this, failedToLoad](const std::string& message) {
-                         const auto read = AdEventReader::codeMessageOrMalformed(logger_, __PRETTY_FUNCTION__,
-                                                                                 failedToLoad, message);
-                         onFailedToLoad(read.code, read.message);
-                       }},
-                      {failedToShow,
-                       [this, failedToShow](const std::string& message) {
-                         // The code is read and then not used.
-                         const auto read = AdEventReader::codeMessageOrMalformed(logger_, __PRETTY_FUNCTION__,
-                                                                                 failedToShow, message);
-                         onFailedToShow(read.message);
-                       }},
-                      {tags_.onClicked(), [this](const std::string&) { onClicked(); }},
-                      {tags_.onClosed(), [this](const std::string& message) { onClosed(resultParser_(message)); }},
-                  });
+  handlers.emplace_back(failedToShow, [this, failedToShow](const std::string& message) {
+    // The code is read and then not used.
+    onFailedToShow(AdEventReader::codeMessageOrMalformed(logger_, __PRETTY_FUNCTION__, failedToShow, message).message);
+  });
+  handlers.emplace_back(tags_.onClicked(), [this](const std::string&) { onClicked(); });
+  handlers.emplace_back(tags_.onClosed(), [this](const std::string& message) { onClosed(resultParser_(message)); });
+  listen(bridge_, std::move(handlers));
 }
 
 void DefaultFullScreenAd::destroy() {
-  logger_.debug("%s: prefix = %s id = %s", __PRETTY_FUNCTION__, prefix_.c_str(), adId_.c_str());
-  stopListening();
-  if (destroyer_) {
-    destroyer_();
-  }
+  end(__PRETTY_FUNCTION__);
 }
 
 bool DefaultFullScreenAd::isLoaded() const {
@@ -54,9 +35,7 @@ bool DefaultFullScreenAd::isLoaded() const {
 }
 
 core::Task<bool> DefaultFullScreenAd::load() {
-  logger_.debug("%s: prefix = %s id = %s loading = %s", __PRETTY_FUNCTION__, prefix_.c_str(), adId_.c_str(),
-                core::toString(isLoading()).c_str());
-  co_return co_await doLoad([this] { bridge_.call(tags_.load(), ""); });
+  return loadThrough(__PRETTY_FUNCTION__, [this] { bridge_.call(tags_.load(), ""); });
 }
 
 core::Task<AdResult> DefaultFullScreenAd::show() {
@@ -66,15 +45,11 @@ core::Task<AdResult> DefaultFullScreenAd::show() {
 }
 
 void DefaultFullScreenAd::onLoaded() {
-  logger_.debug("%s: prefix = %s id = %s loading = %s", __PRETTY_FUNCTION__, prefix_.c_str(), adId_.c_str(),
-                core::toString(isLoading()).c_str());
-  loaded(true, 0, "", __PRETTY_FUNCTION__, StrayLoad::LogError);
+  loadSucceeded(__PRETTY_FUNCTION__);
 }
 
 void DefaultFullScreenAd::onFailedToLoad(std::int32_t code, const std::string& message) {
-  logger_.debug("%s: prefix = %s id = %s loading = %s message = %s", __PRETTY_FUNCTION__, prefix_.c_str(),
-                adId_.c_str(), core::toString(isLoading()).c_str(), message.c_str());
-  loaded(false, code, message, __PRETTY_FUNCTION__, StrayLoad::LogError);
+  loadFailed(code, message, __PRETTY_FUNCTION__);
 }
 
 void DefaultFullScreenAd::onFailedToShow(const std::string& message) {
@@ -84,7 +59,7 @@ void DefaultFullScreenAd::onFailedToShow(const std::string& message) {
 }
 
 void DefaultFullScreenAd::onClicked() {
-  logger_.debug("%s: prefix = %s id = %s", __PRETTY_FUNCTION__, prefix_.c_str(), adId_.c_str());
+  logIdentity(__PRETTY_FUNCTION__);
   clicked();
 }
 

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <zo/ads/HostDrivenAd.hpp>
 #include <zo/ads/IFullScreenAd.hpp>
-#include <zo/ads/MessageHelper.hpp>
+#include <zo/ads/TaggedAd.hpp>
 
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace zo::core {
-class IMessageBridge;
-}
 
 namespace zo::ads {
 
@@ -21,10 +16,8 @@ namespace zo::ads {
 ///
 /// Destroying the ad while a load or show is pending leaves that operation's callers waiting:
 /// its bridge destroys ads only when nothing waits on them.
-class DefaultFullScreenAd : public IFullScreenAd, public HostDrivenAd {
+class DefaultFullScreenAd : public IFullScreenAd, public TaggedAd {
  public:
-  /// Makes the bridge forget the ad.
-  using Destroyer = std::function<void()>;
   /// Reads the close message.
   using ResultParser = std::function<AdResult(const std::string&)>;
 
@@ -45,12 +38,7 @@ class DefaultFullScreenAd : public IFullScreenAd, public HostDrivenAd {
   void onClosed(AdResult result);
 
  private:
-  std::string prefix_;
-  core::IMessageBridge& bridge_;
-  Destroyer destroyer_;
   ResultParser resultParser_;
-  std::string adId_;
-  MessageHelper tags_;
 };
 
 }  // namespace zo::ads

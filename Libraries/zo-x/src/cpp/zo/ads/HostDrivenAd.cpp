@@ -43,18 +43,24 @@ bool HostDrivenAd::isDisplaying() const {
   return displayer_ && displayer_->isProcessing();
 }
 
-void HostDrivenAd::loaded(bool ok, std::int32_t code, const std::string& message, const char* signature,
+void HostDrivenAd::loaded(bool ok, const std::optional<AdLoadResult>& report, const char* signature,
                           StrayLoad stray) {
   if (isLoading()) {
     // The waiting callers (a guard, a waterfall, a retrier) run on before the observers hear.
     loader_->resolve(ok);
-    AdEvents::loadResult(*this, AdLoadResult{network_, ok, code, message});
+    if (report) {
+      AdEvents::loadResult(*this, *report);
+    }
   } else if (stray == StrayLoad::LogError) {
     logger_.error("%s: this ad is expected to be loading", signature);
   }
   if (ok) {
     AdEvents::loaded(*this);
   }
+}
+
+AdLoadResult HostDrivenAd::loadResult(bool ok, std::int32_t code, const std::string& message) const {
+  return AdLoadResult{network_, ok, code, message};
 }
 
 void HostDrivenAd::showEnded(AdResult result, const char* signature) {

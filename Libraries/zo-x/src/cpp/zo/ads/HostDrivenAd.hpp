@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,10 +52,13 @@ class HostDrivenAd : public core::ObserverManager<AdObserver> {
   bool isLoading() const;
   bool isDisplaying() const;
 
-  /// A load outcome from the host. A pending load completes with `ok` and the observers hear the
-  /// load result; with no load pending nothing completes and `stray` decides the log. A success
-  /// reaches the observers' `onLoaded` in both cases.
-  void loaded(bool ok, std::int32_t code, const std::string& message, const char* signature, StrayLoad stray);
+  /// A load outcome from the host. A pending load completes with `ok`, and then the observers hear
+  /// `report` when there is one (some networks report none); with no load pending nothing
+  /// completes and `stray` decides the log. A success reaches the observers' `onLoaded` in both
+  /// cases.
+  void loaded(bool ok, const std::optional<AdLoadResult>& report, const char* signature, StrayLoad stray);
+  /// The load result record of this ad's network.
+  AdLoadResult loadResult(bool ok, std::int32_t code = 0, const std::string& message = std::string()) const;
   /// A show outcome from the host: completes the pending show of the shared displayer, or logs
   /// "this ad is expected to be displaying".
   void showEnded(AdResult result, const char* signature);

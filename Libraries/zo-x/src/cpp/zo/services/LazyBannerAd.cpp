@@ -1,28 +1,18 @@
-#include <zo/ads/AdEvents.hpp>
 #include <zo/core/CompleteAsynchronously.hpp>
 #include <zo/services/LazyBannerAd.hpp>
 
 namespace zo::services {
 
-LazyBannerAd::LazyBannerAd() = default;
-
-LazyBannerAd::~LazyBannerAd() {
-  handle_.clear();
-}
-
 void LazyBannerAd::setAd(const std::shared_ptr<ads::IBannerAd>& ad) {
-  handle_.clear();
-  if (!ad) {
+  const bool installed =
+      install(ad, ads::AdObserver{
+                      [this] { onAdLoaded(); },
+                      [this](const ads::AdLoadResult& result) { ads::AdEvents::loadResult(*this, result); },
+                      [this] { ads::AdEvents::clicked(*this); },
+                  });
+  if (!installed) {
     return;
   }
-  ads::AdEvents::observe(*ad,
-                         ads::AdObserver{
-                             [this] { onAdLoaded(); },
-                             [this](const ads::AdLoadResult& result) { ads::AdEvents::loadResult(*this, result); },
-                             [this] { ads::AdEvents::clicked(*this); },
-                         },
-                         handle_);
-  ad_ = ad;
   ad_->setVisible(visible_);
   ad_->setAnchor(anchor_.first, anchor_.second);
   ad_->setPosition(position_.first, position_.second);
@@ -39,25 +29,6 @@ void LazyBannerAd::onAdLoaded() {
     ad_->setVisible(true);
   }
   ads::AdEvents::loaded(*this);
-}
-
-void LazyBannerAd::destroy() {
-  if (ad_) {
-    ad_->destroy();
-  }
-  handle_.clear();
-}
-
-bool LazyBannerAd::isLoaded() const {
-  return ad_ && ad_->isLoaded();
-}
-
-core::Task<bool> LazyBannerAd::load() {
-  if (!ad_) {
-    co_return false;
-  }
-  const auto ad = ad_;
-  co_return co_await ad->load();
 }
 
 bool LazyBannerAd::isVisible() const {

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <zo/ads/IBannerAd.hpp>
-#include <zo/core/ObserverHandle.hpp>
-#include <zo/core/ObserverManager.hpp>
+#include <zo/services/LazyAd.hpp>
 
-#include <memory>
 #include <optional>
 
 namespace zo::services {
@@ -12,19 +10,12 @@ namespace zo::services {
 /// The banner handed to the game before any network is ready. It remembers what the game asked
 /// of it (points, game frame) and passes it on, in a fixed order, when its real ad arrives with
 /// `setAd`; it relays the real ad's events from then on.
-class LazyBannerAd : public ads::IBannerAd, public core::ObserverManager<ads::AdObserver> {
+class LazyBannerAd : public LazyAd<ads::IBannerAd> {
  public:
-  LazyBannerAd();
-  ~LazyBannerAd() override;
-
   /// Replaces the real ad: the old one stops relaying; an empty `ad` stops there (the old ad
   /// stays in use). A new ad gets the cached state (visible, anchor, position, and the size if
   /// one was set) and a detached load.
   void setAd(const std::shared_ptr<ads::IBannerAd>& ad);
-
-  void destroy() override;
-  bool isLoaded() const override;
-  core::Task<bool> load() override;
 
   bool isVisible() const override;
   void setVisible(bool visible) override;
@@ -39,12 +30,10 @@ class LazyBannerAd : public ads::IBannerAd, public core::ObserverManager<ads::Ad
  private:
   void onAdLoaded();
 
-  std::shared_ptr<ads::IBannerAd> ad_;
   bool visible_ = false;
   std::pair<float, float> anchor_{0.0f, 0.0f};
   std::pair<float, float> position_{0.0f, 0.0f};
   std::optional<std::pair<float, float>> size_;
-  core::ObserverHandle handle_;
 };
 
 }  // namespace zo::services
