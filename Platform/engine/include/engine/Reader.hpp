@@ -1,0 +1,83 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <engine/Ref.hpp>
+#include <engine/Size.hpp>
+
+namespace engine {
+
+class AnimationManager;
+class MemberVariableAssigner;
+class Node;
+class NodeLoader;
+class NodeLoaderLibrary;
+class NodeLoaderListener;
+class Scene;
+class SelectorResolver;
+
+/// Reads scene files (the JSON format of SCENE_FORMAT.md, "<name>.scene.json" found through
+/// the search paths). Per node, in this order: loader by class (unknown: error line, the read
+/// answers null), loadNode, properties in file order (animated ones also recorded as base
+/// values), custom properties, member binding, children (addChild), node-loaded callbacks.
+/// End-of-reading hooks run after every read, also when it ends by an exception; a half-built
+/// tree is released then and the exception goes on. A fresh reader per read.
+class Reader : public Ref {
+ public:
+  static constexpr const char* FILE_SUFFIX = ".scene.json";
+
+  explicit Reader(NodeLoaderLibrary* library, MemberVariableAssigner* assigner = nullptr,
+                  SelectorResolver* resolver = nullptr, NodeLoaderListener* listener = nullptr);
+  ~Reader() override;
+
+  /// The root node (autoreleased), or null.
+  Node* readNodeGraphFromFile(const std::string& name, Ref* owner = nullptr);
+  Node* readNodeGraphFromFile(const std::string& name, Ref* owner, const Size& rootContainerSize);
+  /// The same from JSON text.
+  Node* readNodeGraphFromString(const std::string& text, Ref* owner, const Size& rootContainerSize);
+  /// The root wrapped in a new scene.
+  Scene* createSceneWithNodeGraphFromFile(const std::string& name, Ref* owner = nullptr);
+
+  Ref* getOwner() const { return owner_; }
+  Node* getRootNode() const;
+  /// Inside a sprite-frame parse: the sheet, then the file of the current property.
+  std::string readCachedString();
+  const std::string& getResourceRootPath() const { return resourceRoot_; }
+  void setResourceRootPath(const std::string& path) { resourceRoot_ = path; }
+  std::set<std::string>& getLoadedSpriteSheets() { return loadedSheets_; }
+  /// The animated property names of the node being read.
+  const std::vector<std::string>& getAnimatedProperties() const { return animated_; }
+  AnimationManager* getAnimationManager() const { return animationManager_; }
+  void setResolutionScale(float scale) { resolutionScale_ = scale; }
+  float getResolutionScale() const { return resolutionScale_; }
+  NodeLoaderLibrary* getNodeLoaderLibrary() const { return library_; }
+
+  /// Run at the end of every reading of every reader (registered once, kept for the process).
+  static void addEndOfReadingHook(const std::function<void()>& hook);
+
+ private:
+  Node* readNode(const nlohmann::json& description, Node* parent);
+  void readBody(const nlohmann::json& description, NodeLoader* loader, Node* node, Node* parent);
+  void readProperty(NodeLoader* loader, Node* node, Node* parent, const nlohmann::json& property);
+  Ref* resolveTarget(const std::string& name) const;
+
+  NodeLoaderLibrary* library_;
+  MemberVariableAssigner* assigner_;
+  SelectorResolver* resolver_;
+  NodeLoaderListener* listener_;
+  AnimationManager* animationManager_;
+  Ref* owner_ = nullptr;
+  std::string resourceRoot_;
+  std::set<std::string> loadedSheets_;
+  std::vector<std::string> animated_;
+  std::deque<std::string> cachedStrings_;
+  float resolutionScale_ = 1.0f;
+};
+
+}  // namespace engine

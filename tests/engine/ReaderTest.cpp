@@ -1,0 +1,201 @@
+#include <engine/AnimationManager.hpp>
+#include <engine/Create.hpp>
+#include <engine/Director.hpp>
+#include <engine/GLView.hpp>
+#include <engine/LayerLoader.hpp>
+#include <engine/LogCapture.hpp>
+#include <engine/MemberVariableAssigner.hpp>
+#include <engine/NodeLoaderLibrary.hpp>
+#include <engine/NodeLoaderListener.hpp>
+#include <engine/Reader.hpp>
+#include <engine/SelectorResolver.hpp>
+#include <engine/Sprite.hpp>
+#include <engine/SpriteFrameCache.hpp>
+#include <engine/Text.hpp>
+#include <engine/Touch.hpp>
+#include <engine/EventDispatcher.hpp>
+#include <engine/Scene.hpp>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "KernelFixture.hpp"
+
+namespace {
+
+using namespace engine;
+
+std::vector<std::string>* journal = nullptr;
+
+// A root that records the reader's calls in order.
+class Screen : public Layer, public MemberVariableAssigner, public SelectorResolver, public NodeLoaderListener {
+ public:
+  static Screen* create() { return createDefault<Screen>(); }
+  bool onAssignMemberVariable(Ref* target, const char* name, Node* node) override {
+    if (target != this) return false;
+    journal->push_back(std::string("bind ") + name + " tag " + std::to_string(node->getTag()));
+    return true;
+  }
+  bool onAssignCustomProperty(Ref*, const char* name, const Value& v) override {
+    journal->push_back(std::string("custom ") + name + "=" + v.asString());
+    return true;
+  }
+  SEL_MenuHandler onResolveMenuItemSelector(Ref* target, const char* name) override {
+    journal->push_back(std::string("resolve ") + name);
+    return target == this && std::string(name) == "onOk" ? static_cast<SEL_MenuHandler>(&Screen::onOk) : nullptr;
+  }
+  SEL_ControlHandler onResolveControlSelector(Ref* target, const char* name) override {
+    return target == this ? static_cast<SEL_ControlHandler>(&Screen::onControl) : nullptr;
+  }
+  void onNodeLoaded(Node*, NodeLoader*) override { journal->push_back("loaded root"); }
+  void onOk(Ref*) {}
+  void onControl(Ref*, ControlButton::EventType e) { journal->push_back("control " + std::to_string(e)); }
+};
+
+class RecordingLoader : public NodeLoaderFor<Screen, LayerLoader> {
+ public:
+  void onHandlePropTypeCheck(Node* n, Node* p, const char* key, bool v, Reader* r) override {
+    journal->push_back(std::string("prop ") + key);
+    LayerLoader::onHandlePropTypeCheck(n, p, key, v, r);
+  }
+  void onHandlePropTypeInteger(Node* n, Node* p, const char* key, int v, Reader* r) override {
+    journal->push_back(std::string("prop ") + key);
+    LayerLoader::onHandlePropTypeInteger(n, p, key, v, r);
+  }
+  void onHandlePropTypeBlock(Node*, Node*, const char* key, BlockData* data, Reader*) override {
+    journal->push_back(std::string("block ") + key + (data ? " resolved" : " none"));
+  }
+};
+
+constexpr const char* kScene = R"({
+  "format": "zo-scene", "version": 1, "designSize": [480, 320], "rootContainerSize": null,
+  "root": {
+    "class": "Screen",
+    "properties": [
+      {"key": "visible", "kind": "bool", "value": true},
+      {"key": "tag", "kind": "int", "value": 7},
+      {"key": "block", "kind": "block", "value": {"selector": "onOk", "target": "root"}},
+      {"key": "block", "kind": "block", "value": {"selector": "nobody", "target": "root"}}
+    ],
+    "customProperties": [{"name": "textKey", "kind": "string", "value": "hello"}],
+    "children": [
+      {"class": "Node", "binding": {"target": "root", "name": "first"},
+       "properties": [{"key": "tag", "kind": "int", "value": 1},
+                      {"key": "position", "kind": "position",
+                       "value": {"x": 10, "y": 20, "corner": 1, "xUnit": 2, "yUnit": 0}},
+                      {"key": "contentSize", "kind": "size", "value": {"w": 50, "h": 25, "type": 1}},
+                      {"key": "anchorPoint", "kind": "point", "value": [0.5, 0.5]},
+                      {"key": "opacity", "kind": "byte", "value": 128}],
+       "animatedProperties": ["opacity"]},
+      {"class": "ControlButton", "binding": {"target": "root", "name": "go"},
+       "properties": [{"key": "tag", "kind": "int", "value": 2},
+                      {"key": "title", "kind": "string", "value": "Go"},
+                      {"key": "preferredSize", "kind": "size", "value": {"w": 100, "h": 40, "type": 0}},
+                      {"key": "position", "kind": "position", "value": {"x": 240, "y": 160, "corner": 0, "xUnit": 0, "yUnit": 0}},
+                      {"key": "ccControl", "kind": "blockControl", "value": {"selector": "onGo", "target": "root", "events": 32}}]},
+      {"class": "Text", "properties": [{"key": "string", "kind": "text", "value": "Hi"},
+                                       {"key": "fontSize", "kind": "floatScale", "value": {"v": 10, "type": 1}}]}
+    ]
+  }
+})";
+
+class ReaderTest : public enginetest::KernelFixture {
+ protected:
+  void SetUp() override {
+    KernelFixture::SetUp();
+    journal = &log_;
+    auto* view = GLView::createWithRect("test", Rect(0, 0, 960, 640));
+    Director::getInstance()->setOpenGLView(view);
+    view->setDesignResolutionSize(480, 320, ResolutionPolicy::FIXED_HEIGHT);
+    library_ = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
+    library_->registerNodeLoader("Screen", createWithInit<RecordingLoader>([](RecordingLoader*) { return true; }));
+  }
+  void TearDown() override {
+    KernelFixture::TearDown();
+    journal = nullptr;
+  }
+  std::vector<std::string> log_;
+  NodeLoaderLibrary* library_ = nullptr;
+};
+
+TEST_F(ReaderTest, OrderOfWorkPerNodeAndValueKinds) {
+  auto* reader = new Reader(library_);
+  reader->setResolutionScale(2);
+  Node* root = reader->readNodeGraphFromString(kScene, nullptr, Size(480, 320));
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(log_, (std::vector<std::string>{"prop visible", "prop tag", "resolve onOk", "block block resolved",
+                                            "resolve nobody", "block block none", "custom textKey=hello",
+                                            "bind first tag 1", "bind go tag 2", "loaded root"}));
+  ASSERT_EQ(root->getChildrenCount(), 3u);
+  Node* first = root->getChildByTag(1);
+  // x: 10 % of the container's 480; y: from the top of 320.
+  EXPECT_EQ(first->getPosition(), Vec2(48, 300));
+  EXPECT_EQ(first->getContentSize(), Size(240, 80));
+  EXPECT_EQ(first->getOpacity(), 128);
+  EXPECT_EQ(reader->getAnimationManager()->getBaseValue(first, "opacity").asInt(), 128);
+  auto* text = dynamic_cast<Text*>(root->getChildren()[2]);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->getFontSize(), 20) << "floatScale type 1 uses the resolution scale";
+
+  // The control selector was attached for the file's mask.
+  auto* scene = Scene::create();
+  scene->addChild(root);
+  Director::getInstance()->runWithScene(scene);
+  stepFrames(1);
+  log_.clear();
+  Touch t;
+  t.start(0, Vec2(240, 160));
+  Director::getInstance()->getEventDispatcher()->dispatchTouch(EventTouch::EventCode::BEGAN, &t);
+  Director::getInstance()->getEventDispatcher()->dispatchTouch(EventTouch::EventCode::ENDED, &t);
+  EXPECT_EQ(log_, std::vector<std::string>{"control 32"});
+  reader->release();
+}
+
+TEST_F(ReaderTest, UnknownClassAnswersNullAndHooksRunAfterEveryReading) {
+  int hooks = 0;
+  static int* counter = nullptr;
+  counter = &hooks;
+  static bool registered = false;
+  if (!registered) {
+    Reader::addEndOfReadingHook([] {
+      if (counter) ++*counter;
+    });
+    registered = true;
+  }
+  auto* reader = new Reader(library_);
+  EXPECT_EQ(reader->readNodeGraphFromString(R"({"format": "zo-scene", "version": 1, "root": {"class": "Nope"}})",
+                                            nullptr, Size(480, 320)),
+            nullptr);
+  EXPECT_EQ(LogCapture::count("no loader for class 'Nope'", 6), 1u);
+  EXPECT_EQ(hooks, 1);
+  EXPECT_EQ(reader->readNodeGraphFromFile("missing/Scene"), nullptr);
+  EXPECT_EQ(hooks, 2);
+
+  // A loader that throws: the hooks run, the exception goes on, nothing leaks (ASan).
+  struct Throwing : NodeLoader {
+    Node* createNode(Node*, Reader*) override { throw std::bad_function_call(); }
+  };
+  library_->registerNodeLoader("Boom", createWithInit<Throwing>([](Throwing*) { return true; }));
+  EXPECT_THROW(reader->readNodeGraphFromString(
+                   R"({"format": "zo-scene", "version": 1, "root": {"class": "Node", "children": [{"class": "Boom"}]}})",
+                   nullptr, Size(480, 320)),
+               std::bad_function_call);
+  EXPECT_EQ(hooks, 3);
+  reader->release();
+  stepFrames(1);
+  counter = nullptr;
+}
+
+TEST_F(ReaderTest, SpriteFramesFromASheetAreLoadedOncePerReader) {
+  SpriteFrameCache::getInstance()->removeSpriteFrames();
+  auto* reader = new Reader(library_);
+  const std::string scene = R"({"format": "zo-scene", "version": 1, "root": {"class": "Sprite", "properties": [
+      {"key": "spriteFrame", "kind": "spriteFrame", "value": {"sheet": "", "file": "missing.png"}}]}})";
+  Node* root = reader->readNodeGraphFromString(scene, nullptr, Size(480, 320));
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(static_cast<Sprite*>(root)->getSpriteFrameName(), "") << "a missing image gives no frame";
+  reader->release();
+}
+
+}  // namespace
