@@ -57,9 +57,7 @@ std::string boardFor(long counter) {
     data.setStr_board(boardFor(counter));
     data.save(GameData::FileName);
 
-    balances.add("gem-currency-id", 1);
-    balances.add("hint-item-id", 1);
-    balances.add("shuffle-item-id", 1);
+    for (const char* id : Balances::Ids) balances.add(id, counter - balances.get(id));
     balances.persist();
 
     const char byte = 1;
