@@ -1,0 +1,494 @@
+package com.zo.sim;
+
+import com.google.gson.JsonArray;
+import com.google.gson.JsonElement;
+import com.google.gson.JsonObject;
+import com.zo.PluginManagerKt;
+import com.zo.ThreadKt;
+
+import java.util.ArrayList;
+import java.util.HashMap;
+import java.util.LinkedHashMap;
+import java.util.LinkedHashSet;
+import java.util.List;
+import java.util.Map;
+import java.util.Set;
+
+/**
+ * The simulated host: the router of native-to-host messages by tag prefix, the UI thread, the host
+ * clock and its deliveries, the recorder and the plugin simulators. One per JVM.
+ *
+ * Rules: nothing here blocks waiting for the engine thread; no lock is held while a native method
+ * runs (an inline delivery re-enters zo_staticCall).
+ */
+public final class Host {
+    static final List<String> PLUGIN_NAMES = List.of("AdColony", "AdMob", "Adjust", "AppLovin", "AppsFlyer",
+            "Facebook", "FacebookAds", "FirebaseAnalytics", "FirebaseCrashlytics", "FirebasePerformance",
+            "FirebaseRemoteConfig", "IronSource", "Notification", "Play", "UnityAds", "Vungle");
+    private static final String NON_BMP = "\uD83D\uDE00";
+    private static final Host INSTANCE = new Host();
+
+    private final Object lock = new Object();
+    private final Recorder recorder = new Recorder();
+    private final Deliveries deliveries = new Deliveries();
+    private UiThread ui;
+    private final HostActivity activity = new HostActivity();
+    private final PlatformSim platform = new PlatformSim();
+    // Added plugins by name, with their add count; simulators of plugins used without being added.
+    private final Map<String, PluginSim> plugins = new LinkedHashMap<>();
+    private final Map<String, Integer> addCounts = new HashMap<>();
+    private final Map<String, PluginSim> strays = new HashMap<>();
+    private final List<Rule> rules = new ArrayList<>();
+    private final List<String> violations = new ArrayList<>();
+    // Async requests not yet answered: callback tag -> request tag.
+    private final Map<String, String> unanswered = new LinkedHashMap<>();
+    private final Set<Integer> parkedDelayed = new LinkedHashSet<>();
+    private JsonObject config = HostConfig.defaults();
+    private Object storedActivity;
+    private double clock;
+    private boolean initialized;
+    private boolean started;
+
+    private Host() {}
+
+    public static Host get() {
+        return INSTANCE;
+    }
+
+    /** Whether the calling thread is the simulated UI thread. */
+    public boolean isUiThread() {
+        return ui().isCurrent();
+    }
+
+    UiThread ui() {
+        synchronized (lock) {
+            if (ui == null) ui = new UiThread();
+            return ui;
+        }
+    }
+
+    HostActivity activity() {
+        return activity;
+    }
+
+    JsonObject config() {
+        synchronized (lock) {
+            return config.deepCopy();
+        }
+    }
+
+    double now() {
+        synchronized (lock) {
+            return clock;
+        }
+    }
+
+    void violation(String text) {
+        synchronized (lock) {
+            violations.add(text);
+        }
+    }
+
+    // ---- HostControl ---------------------------------------------------------------------------
+
+    void start(String configJson) {
+        synchronized (lock) {
+            if (started) {
+                violations.add("start called twice");
+                return;
+            }
+            started = true;
+        }
+        ui();
+        reset(configJson);
+    }
+
+    void reset(String configJson) {
+        JsonObject merged = HostConfig.merge(HostConfig.defaults(), Json.object(configJson));
+        List<PluginSim> all = new ArrayList<>();
+        synchronized (lock) {
+            config = merged;
+            clock = 0;
+            rules.clear();
+            violations.clear();
+            unanswered.clear();
+            parkedDelayed.clear();
+            deliveries.clear();
+            recorder.clear();
+            for (JsonElement rule : jsonArray(merged.get("script"))) {
+                if (rule.isJsonObject()) rules.add(new Rule(rule.getAsJsonObject()));
+            }
+            all.addAll(plugins.values());
+            all.addAll(strays.values());
+        }
+        HostActivity.setScreenDpi((float) Json.number(Json.child(merged, "platform"), "screenDpi", 320.0));
+        platform.reset(Json.child(merged, "platform"));
+        for (PluginSim sim : all) sim.reset(knobsFor(merged, sim.name()));
+    }
+
+    void configure(String plugin, String knobsJson) {
+        PluginSim sim = plugin.equals("Platform") ? platform : simulator(plugin);
+        if (sim != null) sim.merge(Json.object(knobsJson));
+    }
+
+    void script(String ruleJson) {
+        synchronized (lock) {
+            rules.add(new Rule(Json.object(ruleJson)));
+        }
+    }
+
+    /** A host event or reply under `tag` after `delay` host seconds ("inline" delivers now). */
+    void send(String tag, String message, String mode, double delay, String plugin) {
+        String kind = unansweredTag(tag) != null ? "reply" : "event";
+        schedule(tag, message, mode == null ? "queued" : mode, delay, false, kind, plugin);
+    }
+
+    int tick(double dt) {
+        double now;
+        synchronized (lock) {
+            clock += dt;
+            now = clock;
+        }
+        return deliveries.runDue(now);
+    }
+
+    int release(String prefix) {
+        return deliveries.release(prefix, now());
+    }
+
+    void fireDelayed(int id) {
+        synchronized (lock) {
+            if (!parkedDelayed.remove(id)) {
+                violations.add("fireDelayed: no parked id " + id);
+                return;
+            }
+        }
+        ui().post(() -> callDelayed(id));
+    }
+
+    String pending() {
+        JsonObject result = new JsonObject();
+        synchronized (lock) {
+            result.add("callbacks", stringArray(unanswered.keySet()));
+            JsonArray delayed = new JsonArray();
+            for (int id : parkedDelayed) delayed.add(id);
+            result.add("delayed", delayed);
+        }
+        result.add("held", stringArray(deliveries.keys(true)));
+        result.add("queued", stringArray(deliveries.keys(false)));
+        return Json.write(result);
+    }
+
+    String state(String plugin) {
+        PluginSim sim = plugin.equals("Platform") ? platform : simulator(plugin);
+        JsonObject state = sim == null ? new JsonObject() : sim.state();
+        synchronized (lock) {
+            state.addProperty("added", addCounts.getOrDefault(plugin, 0));
+        }
+        return Json.write(state);
+    }
+
+    String violations() {
+        synchronized (lock) {
+            return Json.write(stringArray(violations));
+        }
+    }
+
+    String transcript(long fromSeq, boolean raw) {
+        return recorder.json(fromSeq, raw);
+    }
+
+    List<String> transcriptLines() {
+        return recorder.lines();
+    }
+
+    // ---- the library's calls -------------------------------------------------------------------
+
+    public void initializePlugins(String version) {
+        JsonObject entry = recorder.add(now(), "jni", "zo_staticInitializePlugins", "");
+        entry.addProperty("message", version);
+        synchronized (lock) {
+            initialized = true;
+        }
+    }
+
+    public void setActivity(Object object) {
+        JsonObject entry = recorder.add(now(), "jni", "zo_staticSetActivity", "");
+        entry.addProperty("message", object == null ? "null" : object.getClass().getSimpleName());
+        synchronized (lock) {
+            storedActivity = object;
+        }
+    }
+
+    public Object getActivity() {
+        recorder.add(now(), "jni", "zo_staticGetActivity", "");
+        synchronized (lock) {
+            return storedActivity;
+        }
+    }
+
+    public void setLogLevel(int priority) {
+        recorder.add(now(), "jni", "zo_staticSetLogLevel", "").addProperty("message", Integer.toString(priority));
+    }
+
+    public void addPlugin(String name) {
+        recorder.add(now(), "jni", "zo_staticAddPlugin", "").addProperty("message", name);
+        if (!PLUGIN_NAMES.contains(name)) violation("unknown plugin " + name);
+        PluginSim created = null;
+        synchronized (lock) {
+            addCounts.merge(name, 1, Integer::sum);
+            if (!plugins.containsKey(name)) {
+                PluginSim sim = strays.remove(name);
+                if (sim == null) sim = created = instantiate(name);
+                plugins.put(name, sim);
+            }
+        }
+        if (created != null) created.reset(knobsFor(config(), name));
+    }
+
+    public void removePlugin(String name) {
+        recorder.add(now(), "jni", "zo_staticRemovePlugin", "").addProperty("message", name);
+        synchronized (lock) {
+            int count = addCounts.getOrDefault(name, 0) - 1;
+            if (count < 0) {
+                violations.add("removePlugin of a plugin not added: " + name);
+                return;
+            }
+            addCounts.put(name, count);
+            if (count == 0) plugins.remove(name);
+        }
+    }
+
+    public boolean runOnMainThread() {
+        boolean refuse = Json.bool(Json.child(config(), "ui"), "refuseRunOnMainThread", false);
+        recorder.add(now(), "jni", "zo_runOnMainThread", "").addProperty("reply", Boolean.toString(!refuse));
+        if (refuse) return false;
+        ui().post(ThreadKt::zo_runOnMainThreadCallback);
+        return true;
+    }
+
+    public void runOnMainThreadDelayed(int id, float seconds) {
+        JsonObject entry = recorder.add(now(), "jni", "zo_runOnMainThreadDelayed", "");
+        entry.addProperty("id", id);
+        entry.addProperty("seconds", seconds);
+        boolean hold = Json.bool(Json.child(config(), "ui"), "holdDelayed", false);
+        if (hold) {
+            synchronized (lock) {
+                parkedDelayed.add(id);
+            }
+            return;
+        }
+        deliveries.add(now() + seconds, "ui", "delayed:" + id, () -> callDelayed(id), false);
+    }
+
+    private void callDelayed(int id) {
+        ThreadKt.zo_runOnMainThreadDelayedCallback(id);
+        recorder.add(now(), "h2n", "zo_runOnMainThreadDelayedCallback", "").addProperty("id", id);
+    }
+
+    /** Every native-to-host message: record, match a script rule, route by prefix, answer. */
+    public String staticCall(String tag, String message) {
+        tag = tag == null ? "" : tag;
+        message = message == null ? "" : message;
+        String callbackTag = null;
+        String inner = message;
+        JsonObject request = asyncRequest(tag, message);
+        if (request != null) {
+            callbackTag = request.get("callback_tag").getAsString();
+            inner = request.get("message").getAsString();
+        }
+        Rule rule;
+        PluginSim sim;
+        String prefix;
+        JsonObject entry = recorder.add(now(), "n2h", callbackTag != null ? "async" : "sync", tag);
+        entry.addProperty("message", message);
+        if (callbackTag != null) {
+            entry.addProperty("callback_tag", callbackTag);
+            entry.addProperty("inner", inner);
+        }
+        synchronized (lock) {
+            if (!initialized) violations.add("message before initialize-plugins: " + tag);
+            if (callbackTag != null) unanswered.put(callbackTag, tag);
+            rule = takeRule(tag);
+            Route route = route(tag);
+            sim = route.sim;
+            prefix = route.prefix;
+            if (route.violation != null) violations.add(route.violation);
+        }
+        entry.addProperty("plugin", sim == null ? "" : sim.name());
+        String fault = rule == null ? null : rule.fault();
+        Call call = new Call(tag, prefix == null ? "" : prefix, inner, callbackTag, fault);
+
+        // A rule's reply replaces the simulator; without one the simulator answers.
+        String answer = rule != null ? rule.reply(tag, callbackTag) : null;
+        if (answer == null || rule.simulate()) {
+            String simulated = sim == null ? "" : sim.handle(call);
+            if (answer == null) answer = simulated;
+        }
+        if ("fail".equals(fault) && rule.reply(tag, callbackTag) == null && !rule.simulate()) answer = "false";
+        if ("malformed".equals(fault)) answer = rule.text() != null ? rule.text() : malformed(answer);
+        if ("nonBmp".equals(fault) && answer != null) answer = answer + NON_BMP;
+        if ("null".equals(fault)) answer = callbackTag == null ? null : "";
+        String mode = rule != null && rule.mode() != null ? rule.mode() : sim == null ? "queued" : sim.deliveryMode();
+        if ("inline".equals(fault)) mode = "inline";
+        double delay = rule != null && rule.delay() != null ? rule.delay() : sim == null ? 0 : sim.answerDelay(call);
+        if (rule != null) followUps(rule, tag, callbackTag, sim);
+
+        if ("throw".equals(fault)) {
+            entry.addProperty("reply", "throw");
+            throw new RuntimeException("sim fault");
+        }
+        if (callbackTag == null) {
+            entry.addProperty("reply", answer);
+            return answer;
+        }
+        entry.addProperty("mode", mode);
+        if (answer != null && !"never".equals(fault)) {
+            boolean hold = "hold".equals(fault);
+            schedule(callbackTag, answer, mode, delay, hold, "reply", sim == null ? "" : sim.name());
+            if ("twice".equals(fault)) schedule(callbackTag, answer, mode, delay, hold, "reply", sim == null ? "" : sim.name());
+        }
+        return "";
+    }
+
+    private void followUps(Rule rule, String tag, String callbackTag, PluginSim sim) {
+        for (JsonElement element : rule.events()) {
+            if (!element.isJsonObject()) continue;
+            JsonObject event = element.getAsJsonObject();
+            String eventTag = rule.expand(Json.string(event, "tag", ""), tag, callbackTag);
+            String eventMessage = rule.expand(Json.string(event, "message", ""), tag, callbackTag);
+            String mode = Json.string(event, "mode", sim == null ? "queued" : sim.deliveryMode());
+            schedule(eventTag, eventMessage, mode, Json.number(event, "delay", 0), false, "event", sim == null ? "" : sim.name());
+        }
+    }
+
+    private void schedule(String tag, String message, String mode, double delay, boolean hold, String kind, String plugin) {
+        Runnable deliver = () -> deliver(tag, message, kind, plugin, mode);
+        if ("inline".equals(mode) && !hold) {
+            deliver.run();
+            return;
+        }
+        deliveries.add(now() + delay, mode, tag, deliver, hold);
+    }
+
+    private void deliver(String tag, String message, String kind, String plugin, String mode) {
+        PluginManagerKt.zo_callCppInternal(tag, message);
+        String requestTag;
+        synchronized (lock) {
+            requestTag = unanswered.remove(tag);
+        }
+        JsonObject entry = recorder.add(now(), "h2n", kind, tag);
+        entry.addProperty("message", message);
+        entry.addProperty("plugin", plugin);
+        entry.addProperty("mode", mode);
+        if (requestTag != null) entry.addProperty("request_tag", requestTag);
+    }
+
+    private String unansweredTag(String tag) {
+        synchronized (lock) {
+            return unanswered.get(tag);
+        }
+    }
+
+    private Rule takeRule(String tag) {
+        for (int i = 0; i < rules.size(); ++i) {
+            Rule rule = rules.get(i);
+            if (rule.matches(tag)) {
+                if (rule.spend()) rules.remove(i);
+                return rule;
+            }
+        }
+        return null;
+    }
+
+    private static final class Route {
+        PluginSim sim;
+        String prefix;
+        String violation;
+    }
+
+    // "Platform_" first, then the longest prefix of an added plugin, then a plugin that was not
+    // added (answered, and a violation), else nothing.
+    private Route route(String tag) {
+        Route route = new Route();
+        if (tag.startsWith("Platform_")) {
+            route.sim = platform;
+            route.prefix = "Platform_";
+            return route;
+        }
+        for (PluginSim sim : plugins.values()) {
+            for (String prefix : sim.prefixes()) {
+                if (tag.startsWith(prefix) && (route.prefix == null || prefix.length() > route.prefix.length())) {
+                    route.sim = sim;
+                    route.prefix = prefix;
+                }
+            }
+        }
+        if (route.sim != null) return route;
+        for (String name : PLUGIN_NAMES) {
+            if (tag.startsWith(name + "Bridge") && (route.prefix == null || name.length() + 6 > route.prefix.length())) {
+                route.sim = strays.computeIfAbsent(name, this::instantiate);
+                route.prefix = name + "Bridge";
+            }
+        }
+        route.violation = route.sim != null ? "tag of a plugin not added: " + tag : "no route for tag " + tag;
+        return route;
+    }
+
+    private PluginSim simulator(String name) {
+        synchronized (lock) {
+            PluginSim sim = plugins.get(name);
+            return sim != null ? sim : strays.get(name);
+        }
+    }
+
+    /** com.zo.sim.plugins.<name>Sim when it exists, otherwise a simulator that answers "". */
+    private PluginSim instantiate(String name) {
+        try {
+            Class<?> type = Class.forName("com.zo.sim.plugins." + name + "Sim");
+            return (PluginSim) type.getDeclaredConstructor().newInstance();
+        } catch (ClassNotFoundException e) {
+            return new GenericPluginSim(name);
+        } catch (ReflectiveOperationException | ClassCastException e) {
+            violations.add("cannot make the simulator of " + name + ": " + e);
+            return new GenericPluginSim(name);
+        }
+    }
+
+    private static JsonObject knobsFor(JsonObject config, String name) {
+        return Json.child(Json.child(config, "plugins"), name);
+    }
+
+    // {"callback_tag": tag + digits, "message": text}: the library's asynchronous request.
+    private static JsonObject asyncRequest(String tag, String message) {
+        if (!message.startsWith("{\"callback_tag\":")) return null;
+        JsonObject request = Json.object(message);
+        if (request.size() != 2 || !request.has("callback_tag") || !request.has("message")) return null;
+        if (!request.get("callback_tag").isJsonPrimitive() || !request.get("message").isJsonPrimitive()) return null;
+        String callbackTag = request.get("callback_tag").getAsString();
+        if (!callbackTag.startsWith(tag) || callbackTag.length() == tag.length()) return null;
+        for (char c : callbackTag.substring(tag.length()).toCharArray()) {
+            if (c < '0' || c > '9') return null;
+        }
+        return request;
+    }
+
+    private static String malformed(String answer) {
+        if ("true".equals(answer) || "false".equals(answer)) return "TRUE";
+        if (answer != null && answer.startsWith("{")) return "{oops";
+        if (answer != null && !answer.isEmpty() && answer.chars().allMatch(c -> c == '-' || c == '.' || Character.isDigit(c))) {
+            return "abc";
+        }
+        return "{oops";
+    }
+
+    private static JsonArray jsonArray(JsonElement element) {
+        return element != null && element.isJsonArray() ? element.getAsJsonArray() : new JsonArray();
+    }
+
+    private static JsonArray stringArray(Iterable<String> values) {
+        JsonArray array = new JsonArray();
+        for (String value : values) array.add(value);
+        return array;
+    }
+}

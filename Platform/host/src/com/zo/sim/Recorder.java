@@ -1,0 +1,76 @@
+package com.zo.sim;
+
+import com.google.gson.JsonArray;
+import com.google.gson.JsonObject;
+
+import java.util.ArrayList;
+import java.util.List;
+
+/**
+ * The ordered transcript of everything that crosses the host: messages in both directions and the
+ * JNI calls. Entries keep the raw text; transcript() masks secrets, transcriptRaw() does not.
+ */
+final class Recorder {
+    private final List<JsonObject> entries = new ArrayList<>();
+    private long nextSeq = 0;
+
+    /** Appends an entry (seq, t and thread filled in) and returns it. */
+    synchronized JsonObject add(double time, String dir, String kind, String tag) {
+        JsonObject entry = new JsonObject();
+        entry.addProperty("seq", nextSeq++);
+        entry.addProperty("t", time);
+        entry.addProperty("dir", dir);
+        entry.addProperty("kind", kind);
+        entry.addProperty("tag", tag);
+        entry.addProperty("thread", Thread.currentThread().getName());
+        entry.addProperty("ui", Host.get().ui().isCurrent());
+        entries.add(entry);
+        return entry;
+    }
+
+    synchronized void clear() {
+        entries.clear();
+    }
+
+    synchronized String json(long fromSeq, boolean raw) {
+        JsonArray array = new JsonArray();
+        for (JsonObject entry : entries) {
+            if (entry.get("seq").getAsLong() < fromSeq) continue;
+            array.add(raw ? entry.deepCopy() : redacted(entry));
+        }
+        return Json.write(array);
+    }
+
+    /** One line per entry, redacted, for the runner's transcript. */
+    synchronized List<String> lines() {
+        List<String> lines = new ArrayList<>();
+        for (JsonObject entry : entries) lines.add(Json.write(redacted(entry)));
+        return lines;
+    }
+
+    private static JsonObject redacted(JsonObject entry) {
+        JsonObject copy = entry.deepCopy();
+        String requestTag = Json.string(entry, "request_tag", Json.string(entry, "tag", ""));
+        boolean changed = false;
+        if (Redaction.coversMessage(requestTag)) {
+            for (String key : new String[] {"message", "inner"}) {
+                if (entry.has(key) && !"reply".equals(Json.string(entry, "kind", ""))) {
+                    copy.addProperty(key, Redaction.message(requestTag, Json.string(entry, key, "")));
+                    changed = true;
+                }
+            }
+        }
+        if (Redaction.coversReply(requestTag)) {
+            if (entry.has("reply")) {
+                copy.addProperty("reply", Redaction.reply(requestTag, Json.string(entry, "reply", "")));
+                changed = true;
+            }
+            if ("reply".equals(Json.string(entry, "kind", "")) && entry.has("message")) {
+                copy.addProperty("message", Redaction.reply(requestTag, Json.string(entry, "message", "")));
+                changed = true;
+            }
+        }
+        copy.addProperty("redacted", changed);
+        return copy;
+    }
+}

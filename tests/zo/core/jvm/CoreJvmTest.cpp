@@ -1,0 +1,337 @@
+// The runtime against the real JVM and the Java host.
+
+#include <support/JvmEnvironment.hpp>
+#include <support/TaskProbe.hpp>
+
+#include "host/JvmHost.hpp"
+
+#include <zo/core/IPlugin.hpp>
+#include <zo/core/Platform.hpp>
+#include <zo/core/PluginManager.hpp>
+#include <zo/core/PluginTraits.hpp>
+#include <zo/core/Thread.hpp>
+
+#include <engine/Director.hpp>
+#include <engine/LogCapture.hpp>
+
+#include <gtest/gtest.h>
+
+#include <jni.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+using nlohmann::json;
+using zo::core::PluginManager;
+using zo::core::Thread;
+using zo::testing::startTask;
+
+namespace {
+
+void step() { engine::Director::getInstance()->step(1.0f / 60); }
+
+class CoreJvmTest : public zo::testing::JvmTest {
+ protected:
+  zo::core::IMessageBridge& bridge = PluginManager::getBridge();
+};
+
+TEST_F(CoreJvmTest, TheHandshakeHandsTheActivityOverThenTheVersion) {
+  std::vector<json> jni;
+  for (const auto& entry : zo::testing::JvmEnvironment::startupTranscript()) {
+    if (entry["dir"] == "jni") jni.push_back(entry);
+  }
+  ASSERT_GE(jni.size(), 2u);
+  EXPECT_EQ(jni[0]["kind"], "zo_staticSetActivity");
+  EXPECT_EQ(jni[0]["message"], "HostActivity");
+  EXPECT_EQ(jni[1]["kind"], "zo_staticInitializePlugins");
+  EXPECT_EQ(jni[1]["message"], "2.10.3");
+}
+
+TEST_F(CoreJvmTest, AnAnswerFromAJavaThreadResolvesOnTheEngineThreadAtTheNextFrame) {
+  std::thread::id resumedOn;
+  auto body = [&]() -> zo::core::Task<std::string> {
+    std::string id = co_await zo::core::Platform::getDeviceId();
+    resumedOn = std::this_thread::get_id();
+    co_return id;
+  };
+  auto probe = startTask(body());
+  EXPECT_EQ(host.tick(0), 1);  // delivered on "host-io": queued for the engine thread
+  EXPECT_FALSE(probe->done);
+  step();
+  ASSERT_TRUE(probe->done);
+  EXPECT_EQ(probe->get(), "sim-device-0001");
+  EXPECT_EQ(resumedOn, std::this_thread::get_id());
+  const auto reply = host.transcriptRaw().back();
+  EXPECT_EQ(reply["dir"], "h2n");
+  EXPECT_EQ(reply["thread"], "host-io");
+  // The device id is a secret: masked in the printable transcript.
+  EXPECT_EQ(host.transcript().back()["message"], "***0001");
+}
+
+TEST_F(CoreJvmTest, TheCallbackCounterIsSharedAcrossTags) {
+  auto first = startTask(bridge.callAsync("Platform_getDeviceId", ""));
+  auto second = startTask(bridge.callAsync("Platform_getInstallReferrer", ""));
+  const std::string a = host.lastCallbackTag("Platform_getDeviceId");
+  const std::string b = host.lastCallbackTag("Platform_getInstallReferrer");
+  const int n = std::stoi(a.substr(std::string("Platform_getDeviceId").size()));
+  EXPECT_EQ(b, "Platform_getInstallReferrer" + std::to_string(n + 1));
+  host.tick(0);
+  step();
+  EXPECT_TRUE(first->done);
+  EXPECT_EQ(second->get(), "utm_source=sim&utm_medium=desktop");
+}
+
+TEST_F(CoreJvmTest, ASecondReplyIsLoggedAndDropped) {
+  engine::LogCapture::clear();
+  host.script({{"tag", "Platform_getDeviceId"}, {"fault", "twice"}});
+  auto probe = startTask(bridge.callAsync("Platform_getDeviceId", ""));
+  EXPECT_EQ(host.tick(0), 2);
+  step();
+  EXPECT_EQ(probe->get(), "sim-device-0001");
+  EXPECT_EQ(engine::LogCapture::count(host.lastCallbackTag("Platform_getDeviceId") + " doesn't exist!", 6), 1u);
+}
+
+TEST_F(CoreJvmTest, AnInlineAnswerResolvesInsideTheCall) {
+  host.script({{"tag", "Platform_getDeviceId"}, {"mode", "inline"}, {"reply", "now"}});
+  auto probe = startTask(bridge.callAsync("Platform_getDeviceId", ""));
+  ASSERT_TRUE(probe->done);
+  EXPECT_EQ(probe->get(), "now");
+}
+
+TEST_F(CoreJvmTest, AnEmojiTravelsIntactBothWays) {
+  const std::string emoji = "\xF0\x9F\x98\x80";
+  host.script({{"tag", "Echo_text"}, {"reply", "back " + emoji}});
+  EXPECT_EQ(bridge.call("Echo_text", "out " + emoji), "back " + emoji);
+  EXPECT_EQ(host.lastMessage("Echo_text"), "out " + emoji);
+  // Through a JSON payload too: the host's answer parses as JSON.
+  host.script({{"tag", "Platform_getViewSize"}, {"reply", "{\"height\":1,\"width\":2,\"note\":\"" + emoji + "\"}"}});
+  EXPECT_EQ(zo::core::Platform::getViewSize(), std::make_pair(2, 1));
+  expectNoViolations = false;  // "Echo_" has no route
+}
+
+TEST_F(CoreJvmTest, HostFailuresReadAsEmptyReplies) {
+  host.script({{"tag", "Platform_getVersionName"}, {"fault", "throw"}});
+  host.script({{"tag", "Platform_getApplicationName"}, {"fault", "null"}});
+  EXPECT_EQ(zo::core::Platform::getVersionName(), "");
+  EXPECT_EQ(zo::core::Platform::getApplicationName(), "");
+  JNIEnv* env = desktop::JvmHost::env();
+  EXPECT_FALSE(env->ExceptionCheck());
+}
+
+TEST_F(CoreJvmTest, EveryPlatformQueryGetsTheHostsDefaults) {
+  using zo::core::Platform;
+  EXPECT_FALSE(Platform::isApplicationInstalled("com.other"));
+  EXPECT_FALSE(Platform::openApplication("com.other"));
+  EXPECT_EQ(Platform::getApplicationId(), "com.example.pairo");
+  EXPECT_EQ(Platform::getApplicationName(), "Pairo Classic");
+  EXPECT_EQ(Platform::getVersionName(), "1.0.0");
+  EXPECT_EQ(Platform::getVersionCode(), "1");
+  EXPECT_FALSE(Platform::isInstantApp());
+  EXPECT_FALSE(Platform::isTablet());
+  EXPECT_FLOAT_EQ(Platform::getDensity(), 2.0f);
+  EXPECT_EQ(Platform::getViewSize(), std::make_pair(960, 640));
+  EXPECT_EQ(Platform::getScreenSize(), std::make_pair(960, 640));
+  const auto inset = Platform::getSafeInset();
+  EXPECT_EQ(inset.left + inset.right + inset.top + inset.bottom, 0);
+  EXPECT_TRUE(Platform::sendMail("a@b.c", "PairoClassic", "Hello Ravelight, "));
+  Platform::showInstallPrompt("https://example.org", "ref");
+
+  auto device = startTask(Platform::getDeviceId());
+  auto connected = startTask(Platform::testConnection("example.org", 0.2f));
+  auto referrer = startTask(Platform::getInstallReferrer());
+  auto tracking = startTask(Platform::requestTrackingAuthorization());
+  host.tick(0);
+  step();
+  EXPECT_EQ(device->get(), "sim-device-0001");
+  EXPECT_TRUE(connected->get());
+  EXPECT_EQ(referrer->get().utm_medium, "desktop");
+  EXPECT_EQ(static_cast<int>(tracking->get()), 4);
+  EXPECT_TRUE(host.sent("Platform_requestTrackingAuthorization").empty());
+
+  const auto log = host.state("Platform")["log"];
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[0]["keys"], 3);
+  EXPECT_EQ(log[0]["subject"], "PairoClassic");
+  EXPECT_DOUBLE_EQ(log[2]["time_out"].get<double>(), static_cast<double>(0.2f));
+}
+
+TEST_F(CoreJvmTest, MainThreadWorkRunsInOrderOnTheUiThread) {
+  std::vector<int> order;
+  std::atomic<bool> allOnUi{true};
+  std::promise<void> done;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(Thread::runOnMainThread([&, i] {
+      if (!Thread::isMainThread()) allOnUi = false;
+      order.push_back(i);
+      if (i == 2) done.set_value();
+    }));
+  }
+  done.get_future().wait();
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+  EXPECT_TRUE(allOnUi);
+  EXPECT_FALSE(Thread::isMainThread());
+
+  bool ran = false;
+  zo::core::runOnUiThreadAndWait([&ran] { ran = Thread::isMainThread(); });
+  EXPECT_TRUE(ran);
+  EXPECT_THROW(zo::core::runOnUiThreadAndWait([] { throw std::runtime_error("ui failure"); }), std::runtime_error);
+}
+
+TEST_F(CoreJvmTest, DelayedCallbacksFiredOutOfOrderRunOnceEach) {
+  host.reset({{"ui", {{"holdDelayed", true}}}});
+  std::vector<std::string> order;
+  Thread::runOnMainThreadDelayed([&] { order.push_back("first"); }, 0.5f);
+  Thread::runOnMainThreadDelayed([&] { order.push_back("second"); }, 0.25f);
+  const auto parked = host.pending()["delayed"];
+  ASSERT_EQ(parked.size(), 2u);
+  const int first = parked[0];
+  EXPECT_EQ(parked[1].get<int>(), first + 1);
+  host.fireDelayed(first + 1);
+  host.fireDelayed(first);
+  // One more function on the ui thread: when it runs, both delayed ones have run.
+  zo::core::runOnUiThreadAndWait([] {});
+  EXPECT_EQ(order, (std::vector<std::string>{"second", "first"}));
+}
+
+TEST_F(CoreJvmTest, DelayedCallbacksFireOnHostTime) {
+  std::atomic<int> ran{0};
+  Thread::runOnMainThreadDelayed([&ran] { ++ran; }, 0.5f);
+  EXPECT_EQ(host.tick(0.25), 0);
+  EXPECT_EQ(host.tick(0.25), 1);  // tick waits until the callback has returned
+  EXPECT_EQ(ran.load(), 1);
+}
+
+// A plugin that exists only in this test: counts what the host had seen when it was built.
+namespace test_plugin {
+class IBridge : public zo::core::IPlugin {};
+class Bridge : public IBridge {
+ public:
+  static inline int addedWhenBuilt = -1;
+  Bridge(zo::core::IMessageBridge&, zo::core::ILogger&, const Destroyer& destroyer) : destroyer_(destroyer) {
+    addedWhenBuilt = zo::testing::ScriptedHost().state("AdColony")["added"];
+  }
+  void destroy() override { destroyer_(); }
+
+ private:
+  Destroyer destroyer_;
+};
+}  // namespace test_plugin
+
+}  // namespace
+
+template <>
+struct zo::core::PluginTraits<test_plugin::IBridge> {
+  using Bridge = test_plugin::Bridge;
+  static constexpr PluginName name = PluginName::AdColony;
+};
+
+namespace {
+
+TEST_F(CoreJvmTest, CreatePluginAddsThePluginBeforeTheBridgeAndDestroyRemovesIt) {
+  auto plugin = PluginManager::createPlugin<test_plugin::IBridge>();
+  EXPECT_EQ(test_plugin::Bridge::addedWhenBuilt, 1);
+  plugin->destroy();
+  EXPECT_EQ(host.state("AdColony")["added"], 0);
+  std::vector<std::string> calls;
+  for (const auto& entry : host.transcriptRaw()) {
+    if (entry["dir"] == "jni") calls.push_back(entry["kind"].get<std::string>() + " " + entry.value("message", ""));
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"zo_staticAddPlugin AdColony", "zo_staticRemovePlugin AdColony"}));
+}
+
+TEST_F(CoreJvmTest, LogLevelsReachTheHost) {
+  PluginManager::setLogLevel(zo::core::LogLevel::Assert);
+  PluginManager::setLogLevel(static_cast<zo::core::LogLevel>(9));
+  std::vector<std::string> levels;
+  for (const auto& entry : host.transcriptRaw()) {
+    if (entry["kind"] == "zo_staticSetLogLevel") levels.push_back(entry["message"]);
+  }
+  EXPECT_EQ(levels, (std::vector<std::string>{"7", "0"}));
+}
+
+// What the JVM prints on the standard output while `body` runs (-Xcheck:jni warns there).
+template <class Body>
+std::string jvmOutputDuring(Body body) {
+  std::fflush(stdout);
+  char path[] = "/tmp/zo-jvm-stdout-XXXXXX";
+  const int file = mkstemp(path);
+  const int saved = dup(1);
+  dup2(file, 1);
+  body();
+  std::fflush(stdout);
+  dup2(saved, 1);
+  close(saved);
+  std::string text;
+  char buffer[4096];
+  lseek(file, 0, SEEK_SET);
+  for (ssize_t n; (n = read(file, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  close(file);
+  unlink(path);
+  return text;
+}
+
+// Local references made per call must all be deleted: the engine thread never returns to Java,
+// so a leaked one would stay for the life of the process. -Xcheck:jni warns as soon as the live
+// references of a thread exceed its capacity; the first half shows that the warning is seen.
+TEST_F(CoreJvmTest, AHundredThousandCallsLeaveNoLocalReferences) {
+  JNIEnv* env = desktop::JvmHost::env();
+  std::vector<jstring> leaked;
+  const std::string warned = jvmOutputDuring([&] {
+    for (int i = 0; i < 64; ++i) leaked.push_back(env->NewStringUTF("leak"));
+    env->GetVersion();
+  });
+  for (jstring s : leaked) env->DeleteLocalRef(s);
+  ASSERT_NE(warned.find("JNI local refs"), std::string::npos) << warned;
+
+  const std::string output = jvmOutputDuring([&] {
+    for (int i = 0; i < 100'000; ++i) bridge.call("Platform_getVersionCode", "");
+  });
+  EXPECT_EQ(output.find("JNI local refs"), std::string::npos) << output.substr(0, 2000);
+  EXPECT_EQ(output.find("WARNING"), std::string::npos) << output.substr(0, 2000);
+  EXPECT_EQ(bridge.call("Platform_getVersionCode", ""), "1");
+}
+
+TEST_F(CoreJvmTest, EveryMessageOfEightJavaThreadsIsDispatchedOnceInOrderOnTheEngineThread) {
+  constexpr int kThreads = 8;
+  constexpr int kMessages = 100'000;
+  std::vector<int> next(kThreads, 0);
+  long long received = 0;
+  bool outOfOrder = false;
+  bool offThread = false;
+  const auto engineThread = std::this_thread::get_id();
+  bridge.registerHandler(
+      [&](const std::string& message) {
+        const auto colon = message.find(':');
+        const int sender = std::stoi(message.substr(0, colon));
+        const int index = std::stoi(message.substr(colon + 1));
+        if (index != next[sender]) outOfOrder = true;
+        next[sender] = index + 1;
+        if (std::this_thread::get_id() != engineThread) offThread = true;
+        ++received;
+      },
+      "Storm_event");
+  JNIEnv* env = desktop::JvmHost::env();
+  jclass control = env->FindClass("com/zo/sim/HostControl");
+  jmethodID flood = env->GetStaticMethodID(control, "flood", "(Ljava/lang/String;II)V");
+  jstring tag = env->NewStringUTF("Storm_event");
+  env->CallStaticVoidMethod(control, flood, tag, kThreads, kMessages);
+  ASSERT_FALSE(desktop::JvmHost::clearException(env));
+  env->DeleteLocalRef(tag);
+  env->DeleteLocalRef(control);
+  // Frames until everything arrived; a lost message would leave the count short at the bound.
+  for (long frame = 0; received < kThreads * kMessages && frame < 50'000'000; ++frame) step();
+  bridge.deregisterHandler("Storm_event");
+  EXPECT_EQ(received, static_cast<long long>(kThreads) * kMessages);
+  EXPECT_FALSE(outOfOrder);
+  EXPECT_FALSE(offThread);
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(next[t], kMessages);
+}
+
+}  // namespace
