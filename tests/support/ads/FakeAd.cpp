@@ -50,7 +50,8 @@ core::Task<bool> FakeAd::fakeLoad() {
     loaded = *loadAnswer;
     co_return *loadAnswer;
   }
-  co_return co_await loader_.process({}, {});
+  auto load = loader_.process(ads::IAsyncHelper<bool>::Processor(), ads::IAsyncHelper<bool>::Finalizer());
+  co_return co_await load;
 }
 
 }  // namespace zo::testing

@@ -25,7 +25,8 @@ core::Task<ads::AdResult> FakeFullScreenAd::show() {
   if (showAnswer) {
     co_return *showAnswer;
   }
-  co_return co_await shower_.process({}, {});
+  auto show = shower_.process(ads::IAsyncHelper<ads::AdResult>::Processor(), ads::IAsyncHelper<ads::AdResult>::Finalizer());
+  co_return co_await show;
 }
 
 void FakeFullScreenAd::settle() {

@@ -41,7 +41,8 @@ core::Task<bool> DefaultFullScreenAd::load() {
 core::Task<AdResult> DefaultFullScreenAd::show() {
   logger_.debug("%s: prefix = %s id = %s displaying = %s", __PRETTY_FUNCTION__, prefix_.c_str(), adId_.c_str(),
                 core::toString(isDisplaying()).c_str());
-  co_return co_await doShow([this] { bridge_.call(tags_.show(), ""); });
+  auto show = doShow([this] { bridge_.call(tags_.show(), ""); });
+  co_return co_await show;
 }
 
 void DefaultFullScreenAd::onLoaded() {

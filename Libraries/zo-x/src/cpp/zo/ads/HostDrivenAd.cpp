@@ -28,11 +28,14 @@ HostDrivenAd::HostDrivenAd(core::ILogger& logger, std::shared_ptr<IAsyncHelper<A
 HostDrivenAd::~HostDrivenAd() = default;
 
 core::Task<bool> HostDrivenAd::doLoad(std::function<void()> processor) {
-  co_return co_await loader_->process(std::move(processor), {});
+  // Named operands: g++ 12 destroys some temporaries of a co_await operand twice.
+  auto load = loader_->process(std::move(processor), IAsyncHelper<bool>::Finalizer());
+  co_return co_await load;
 }
 
 core::Task<AdResult> HostDrivenAd::doShow(std::function<void()> processor) {
-  co_return co_await displayer_->process(std::move(processor), {});
+  auto show = displayer_->process(std::move(processor), IAsyncHelper<AdResult>::Finalizer());
+  co_return co_await show;
 }
 
 bool HostDrivenAd::isLoading() const {

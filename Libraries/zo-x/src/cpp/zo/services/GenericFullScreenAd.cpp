@@ -31,8 +31,10 @@ core::Task<ads::AdResult> GenericFullScreenAd::show() {
   } else {
     // The wrapped ad's own load: neither the load capper nor the retrier is involved.
     core::noAwait(fullScreenAd_->load());
-    co_await core::whenAll([] { return wait(MissingAdWait); },
-                           [&connected] { return testConnectionInto(connected, ConnectionTimeOut); });
+    // Named operands: g++ 12 destroys a lambda temporary of a co_await operand twice.
+    auto waitAndTest = core::whenAll([] { return wait(MissingAdWait); },
+                                     [&connected] { return testConnectionInto(connected, ConnectionTimeOut); });
+    co_await waitAndTest;
   }
   if (!connected) {
     co_return ads::AdResult::NoConnection;
