@@ -51,31 +51,43 @@ void setPair(FiniteTimeAction* (&pair)[2], FiniteTimeAction* first, FiniteTimeAc
 
 }  // namespace
 
-// --- Sequence ---------------------------------------------------------------------------------
+// --- ActionPair -------------------------------------------------------------------------------
 
-Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
-  return createWithInit<Sequence>([&](Sequence* s) { return s->initWithTwoActions(first, second); });
+template <typename Derived>
+Derived* ActionPair<Derived>::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
+  return createWithInit<Derived>([&](Derived* pair) { return pair->initWithTwoActions(first, second); });
 }
 
-Sequence* Sequence::create(FiniteTimeAction* first, ...) {
+template <typename Derived>
+Derived* ActionPair<Derived>::create(FiniteTimeAction* first, ...) {
   va_list args;
   va_start(args, first);
   auto list = collect(first, args);
   va_end(args);
-  return chain<Sequence>(list);
+  return chain<Derived>(list);
 }
 
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) { return chain<Sequence>(actions); }
+template <typename Derived>
+Derived* ActionPair<Derived>::create(const std::vector<FiniteTimeAction*>& actions) {
+  return chain<Derived>(actions);
+}
 
-Sequence::~Sequence() {
+template <typename Derived>
+ActionPair<Derived>::~ActionPair() {
   safeRelease(actions_[0]);
   safeRelease(actions_[1]);
 }
 
-bool Sequence::initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
+template <typename Derived>
+bool ActionPair<Derived>::initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
   setPair(actions_, first, second);
   return initWithDuration(getDuration());
 }
+
+template class ActionPair<Sequence>;
+template class ActionPair<Spawn>;
+
+// --- Sequence ---------------------------------------------------------------------------------
 
 float Sequence::getDuration() const {
   return (actions_[0] ? actions_[0]->getDuration() : 0) + (actions_[1] ? actions_[1]->getDuration() : 0);
@@ -134,30 +146,6 @@ Sequence* Sequence::reverse() const {
 }
 
 // --- Spawn ------------------------------------------------------------------------------------
-
-Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
-  return createWithInit<Spawn>([&](Spawn* s) { return s->initWithTwoActions(first, second); });
-}
-
-Spawn* Spawn::create(FiniteTimeAction* first, ...) {
-  va_list args;
-  va_start(args, first);
-  auto list = collect(first, args);
-  va_end(args);
-  return chain<Spawn>(list);
-}
-
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return chain<Spawn>(actions); }
-
-Spawn::~Spawn() {
-  safeRelease(actions_[0]);
-  safeRelease(actions_[1]);
-}
-
-bool Spawn::initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
-  setPair(actions_, first, second);
-  return initWithDuration(getDuration());
-}
 
 float Spawn::getDuration() const {
   return std::max(actions_[0] ? actions_[0]->getDuration() : 0, actions_[1] ? actions_[1]->getDuration() : 0);

@@ -40,6 +40,19 @@ struct Hold {
   Ref* ref;
 };
 
+// Calls `f` on each regular then protected child still parented here, over a snapshot, each
+// child held for its call (a callback may remove or release children).
+template <typename F>
+void forEachChildHeld(Node* self, const std::vector<Node*>& regular, const std::vector<Node*>& guarded, F&& f) {
+  for (const auto* list : {&regular, &guarded}) {
+    const auto snapshot = *list;
+    for (Node* child : snapshot) {
+      Hold hold(child);
+      if (child->getParent() == self) f(child);
+    }
+  }
+}
+
 }  // namespace
 
 Node* Node::create() { return createDefault<Node>(); }
@@ -228,47 +241,27 @@ Scene* Node::getScene() const {
 void Node::onEnter() {
   transitionFinished_ = false;
   for (Component* c : std::vector<Component*>(components_)) c->onEnter();
-  for (auto* list : {&children_, &protectedChildren_}) {
-    const auto snapshot = *list;
-    for (Node* child : snapshot) {
-      Hold hold(child);
-      if (child->parent_ == this && !child->running_) child->onEnter();
-    }
-  }
+  forEachChildHeld(this, children_, protectedChildren_, [](Node* child) {
+    if (!child->running_) child->onEnter();
+  });
   running_ = true;
   resume();
 }
 
 void Node::onEnterTransitionDidFinish() {
   transitionFinished_ = true;
-  for (auto* list : {&children_, &protectedChildren_}) {
-    const auto snapshot = *list;
-    for (Node* child : snapshot) {
-      Hold hold(child);
-      if (child->parent_ == this) child->onEnterTransitionDidFinish();
-    }
-  }
+  forEachChildHeld(this, children_, protectedChildren_, [](Node* child) { child->onEnterTransitionDidFinish(); });
 }
 
 void Node::onExitTransitionDidStart() {
-  for (auto* list : {&children_, &protectedChildren_}) {
-    const auto snapshot = *list;
-    for (Node* child : snapshot) {
-      Hold hold(child);
-      if (child->parent_ == this) child->onExitTransitionDidStart();
-    }
-  }
+  forEachChildHeld(this, children_, protectedChildren_, [](Node* child) { child->onExitTransitionDidStart(); });
 }
 
 void Node::onExit() {
   pause();
-  for (auto* list : {&children_, &protectedChildren_}) {
-    const auto snapshot = *list;
-    for (Node* child : snapshot) {
-      Hold hold(child);
-      if (child->parent_ == this && child->running_) child->onExit();
-    }
-  }
+  forEachChildHeld(this, children_, protectedChildren_, [](Node* child) {
+    if (child->running_) child->onExit();
+  });
   for (Component* c : std::vector<Component*>(components_)) c->onExit();
   running_ = false;
 }

@@ -65,6 +65,11 @@ void Text::enableShadow(const Color4B& color, const Size& offset, int blurRadius
 void Text::enableOutline(const Color4B& color, int size) { label_->enableOutline(color, size); }
 void Text::disableEffect() { label_->disableEffect(); }
 
+void Text::setContentSize(const Size& size) {
+  Widget::setContentSize(size);
+  if (label_ && !ignoreSize_) label_->setDimensions(size.width, size.height);
+}
+
 void Text::ignoreContentAdaptWithSize(bool ignore) {
   ignoreSize_ = ignore;
   if (!label_) return;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <initializer_list>
-#include <vector>
-
-#include <engine/ActionInterval.hpp>
+#include <engine/ActionPair.hpp>
 
 namespace engine {
 
@@ -11,15 +8,8 @@ namespace engine {
 /// subclass may replace it: duration and split point are taken from the current pair when the
 /// duration is asked and when the sequence starts. An instant second action runs on the step
 /// where the first completes.
-class Sequence : public ActionInterval {
+class Sequence : public ActionPair<Sequence> {
  public:
-  static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
-  /// Null-terminated list.
-  static Sequence* create(FiniteTimeAction* first, ...);
-  static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
-  ~Sequence() override;
-
-  bool initWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
   float getDuration() const override;
   bool isDone() const override;
   void startWithTarget(Node* target) override;
@@ -30,7 +20,6 @@ class Sequence : public ActionInterval {
   Sequence* reverse() const override;
 
  protected:
-  FiniteTimeAction* actions_[2] = {nullptr, nullptr};
   float split_ = 0;
   int last_ = -1;
 };

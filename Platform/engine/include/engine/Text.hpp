@@ -40,6 +40,8 @@ class Text : public Widget {
   /// The inner label (its overflow, wrap and line break are set on it).
   Label* getVirtualRenderer() const { return label_; }
   void ignoreContentAdaptWithSize(bool ignore) override;
+  /// Without content adaptation the label is laid out in the widget's size.
+  void setContentSize(const Size& size) override;
   std::string getDescription() const override;
 
  protected:
