@@ -21,7 +21,7 @@ final class HostConfig {
 
     /** Top-level keys and the JSON type each must have. */
     private static final Map<String, String> KNOWN = Map.of("clock", "string", "transcript", "string",
-            "platform", "object", "ui", "object", "plugins", "object", "script", "array");
+            "platform", "object", "ui", "object", "plugins", "object", "adDefaults", "object", "script", "array");
 
     private HostConfig() {}
 
