@@ -17,6 +17,7 @@
 #include <engine/Repeat.hpp>
 #include <engine/RepeatForever.hpp>
 #include <engine/RotateBy.hpp>
+#include <engine/Scheduler.hpp>
 #include <engine/ScaleTo.hpp>
 #include <engine/Scene.hpp>
 #include <engine/Sequence.hpp>
@@ -76,6 +77,15 @@ TEST_F(ActionsTest, NeverStepsInsideRunActionAndEndsWithExactlyOne) {
   ASSERT_EQ(seen.size(), 4u);
   EXPECT_EQ(seen.back(), 1.0f);
   EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);
+
+  // Started from the engine-thread queue, which runs before actions in the same frame.
+  seen.clear();
+  Director::getInstance()->getScheduler()->runOnEngineThread([&] { node_->runAction(Recorder::create(1, &seen)); });
+  stepFrames(1);
+  EXPECT_TRUE(seen.empty()) << "not stepped in the frame that started it";
+  stepFrames(1);
+  EXPECT_EQ(seen.size(), 1u);
+  node_->stopAllActions();
 
   // Duration 0 ends at its first step.
   seen.clear();

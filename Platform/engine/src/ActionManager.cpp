@@ -4,6 +4,7 @@
 #include <exception>
 
 #include <engine/Action.hpp>
+#include <engine/Director.hpp>
 #include <engine/Log.hpp>
 #include <engine/Node.hpp>
 
@@ -33,7 +34,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (running) return;
   action->retain();
   entry->actions.push_back(action);
-  entry->addedPass.push_back(pass_);
+  // Stamped with the frame being run (or the last one, between frames): steps from the next.
+  entry->addedPass.push_back(Director::getInstance()->getTotalFrames());
   action->startWithTarget(target);
 }
 
@@ -128,7 +130,8 @@ void ActionManager::resumeTarget(const Node* target) {
 }
 
 void ActionManager::update(float dt) {
-  const std::uint64_t pass = ++pass_;
+  ++pass_;
+  const std::uint64_t pass = Director::getInstance()->getTotalFrames();
   std::vector<Node*> targets;
   targets.reserve(order_.size());
   for (Entry* e : order_) targets.push_back(e->target);
