@@ -133,16 +133,16 @@ bool BoardRules::deal(std::vector<int> pictures, Generator& generator) {
 }
 
 void BoardRules::restore(const TileGrid& grid) {
-    grid_ = grid;
+    const TileGrid from = grid;  // `grid` may be this board's own
+    grid_ = TileGrid();
     remaining_ = 0;
-    for (int i = 0; i < TileGrid::Squares; ++i) {
-        if (TileGrid::isInner(TileGrid::square(i))) {
-            remaining_ += grid_.states[i] != CellState::Empty;
-        } else {
-            grid_.ids[i] = TileGrid::NoId;
-            grid_.states[i] = CellState::Empty;
+    for (int r = TileGrid::FirstRow; r <= TileGrid::LastRow; ++r)
+        for (int c = TileGrid::FirstColumn; c <= TileGrid::LastColumn; ++c) {
+            const int at = TileGrid::index({r, c});
+            grid_.ids[at] = from.ids[at];
+            grid_.states[at] = from.states[at];
+            remaining_ += from.states[at] != CellState::Empty;
         }
-    }
     indexStale_ = true;
 }
 

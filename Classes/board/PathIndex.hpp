@@ -10,8 +10,8 @@
 #include <cstdint>
 
 // The occupancy of a grid as bit masks, one per row and one per column, which makes the path
-// rule cheap to evaluate: the occupied squares of a straight run are a population count, and the
-// run of empty squares around a tile is the distance to the nearest set bit.
+// rule cheap to evaluate: the occupied squares of a straight run are one masked word, and the run
+// of empty squares around a tile is the distance to the nearest set bit.
 //
 // The path rule: a candidate path [a, corner, corner, b] (consecutive duplicates removed) joins a
 // and b exactly when its straight runs together hold two occupied squares, a and b once each.
@@ -36,9 +36,6 @@ private:
     // Bits from..to (inclusive, from <= to <= 30).
     static constexpr std::uint32_t bits(int from, int to) { return ((2u << to) - 1) & ~((1u << from) - 1); }
 
-    // Occupied squares of row r in columns [from, to], of column c in rows [from, to].
-    int rowRun(int r, int from, int to) const { return std::popcount(rows_[r] & bits(from, to)); }
-    int columnRun(int c, int from, int to) const { return std::popcount(columns_[c] & bits(from, to)); }
 
     // Lowest and highest row reachable from s through empty squares of its column (its own row
     // included); likewise the columns reachable along its row.
@@ -55,8 +52,8 @@ private:
         return above ? std::countr_zero(above) - 1 : size - 1;
     }
 
-    int segment(Square p, Square q) const;
-    void tryCandidate(Square a, Square p, Square q, Square b, GridPath& best) const;
+    // Whether a candidate (repeats removed) joins its two ends.
+    bool isPath(const GridPath& path) const;
 
     std::array<std::uint32_t, TileGrid::Rows> rows_{};       // bit c: square (r, c) occupied
     std::array<std::uint32_t, TileGrid::Columns> columns_{};  // bit r: square (r, c) occupied

@@ -71,6 +71,14 @@ TEST_F(BoardNode, LaysOutTheGridAndDealsFourOfEachPictureWithoutASavedGame) {
     EXPECT_EQ(engine::LogCapture::count("Board: init end"), 1u);
 }
 
+TEST_F(BoardNode, ALevelWithTooFewPicturesDealsTheDefaultOnes) {
+    GameData::getInstance()->setBoard({3, 3, 7, 7});
+    Board* board = createBoard();
+    EXPECT_EQ(board->getRemaining(), 136);
+    EXPECT_EQ(tilesShown(board), 136);
+    EXPECT_EQ(engine::LogCapture::count("fewer than 136: the default pictures are dealt"), 1u);
+}
+
 TEST_F(BoardNode, TwoJoinableTilesPlayPositiveDrawTheLineAndLeaveAFewFramesLater) {
     Board* board = boardFrom({"B.B", "AA"});
     tap({1, 1});
