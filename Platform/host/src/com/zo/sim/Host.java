@@ -115,6 +115,7 @@ public final class Host {
             parkedDelayed.clear();
             deliveries.clear();
             recorder.clear();
+            recorder.keep(Json.bool(merged, "record", true));
             for (JsonElement rule : jsonArray(merged.get("script"))) {
                 if (rule.isJsonObject()) rules.add(new Rule(rule.getAsJsonObject()));
             }

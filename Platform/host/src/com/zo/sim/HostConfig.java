@@ -20,7 +20,7 @@ final class HostConfig {
             + "\"plugins\":{},\"script\":[]}";
 
     /** Top-level keys and the JSON type each must have. */
-    private static final Map<String, String> KNOWN = Map.of("clock", "string", "transcript", "string",
+    private static final Map<String, String> KNOWN = Map.of("clock", "string", "transcript", "string", "record", "boolean",
             "platform", "object", "ui", "object", "plugins", "object", "adDefaults", "object", "script", "array");
 
     private HostConfig() {}
@@ -61,6 +61,7 @@ final class HostConfig {
             boolean ok = switch (type) {
                 case "string" -> value.isJsonPrimitive() && value.getAsJsonPrimitive().isString();
                 case "object" -> value.isJsonObject();
+                case "boolean" -> value.isJsonPrimitive() && value.getAsJsonPrimitive().isBoolean();
                 default -> value.isJsonArray();
             };
             if (!ok) errors.add("key " + entry.getKey() + " must be a JSON " + type);

@@ -13,6 +13,12 @@ import java.util.List;
 final class Recorder {
     private final List<JsonObject> entries = new ArrayList<>();
     private long nextSeq = 0;
+    private boolean keeping = true;
+
+    /** Whether entries are kept (the configuration's "record", true by default; off for benchmarks). */
+    synchronized void keep(boolean on) {
+        keeping = on;
+    }
 
     /** Appends an entry (seq, t and thread filled in) and returns it. */
     synchronized JsonObject add(double time, String dir, String kind, String tag) {
@@ -24,7 +30,7 @@ final class Recorder {
         entry.addProperty("tag", tag);
         entry.addProperty("thread", Thread.currentThread().getName());
         entry.addProperty("ui", Host.get().ui().isCurrent());
-        entries.add(entry);
+        if (keeping) entries.add(entry);
         return entry;
     }
 
