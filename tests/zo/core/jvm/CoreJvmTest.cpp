@@ -1,11 +1,13 @@
 // The runtime against the real JVM and the Java host.
 
 #include <support/JvmEnvironment.hpp>
+#include <support/SystemLogCapture.hpp>
 #include <support/TaskProbe.hpp>
 
 #include "host/JvmHost.hpp"
 
 #include <zo/core/IPlugin.hpp>
+#include <zo/core/JniUtils.hpp>
 #include <zo/core/Platform.hpp>
 #include <zo/core/PluginManager.hpp>
 #include <zo/core/PluginTraits.hpp>
@@ -75,6 +77,24 @@ TEST_F(CoreJvmTest, AnAnswerFromAJavaThreadResolvesOnTheEngineThreadAtTheNextFra
   EXPECT_EQ(host.transcript().back()["message"], "***0001");
 }
 
+TEST_F(CoreJvmTest, SecretsAreMaskedInThePrintableTranscriptOnly) {
+  expectNoViolations = false;  // the plugins are not added here
+  bridge.call("AdjustBridgeInitialize", R"({"environment":"sandbox","token":"abcdefghijkl"})");
+  auto probe = startTask(bridge.callAsync("AppsFlyerBridgeInitialize", R"({"devKey":"0123456789xyz"})"));
+  bridge.call("IronSourceBridgeInitialize", "secret-app-key-42");
+  const std::string printed = host.printable();
+  for (const char* secret : {"abcdefghijkl", "0123456789xyz", "secret-app-key-42"}) {
+    EXPECT_EQ(printed.find(secret), std::string::npos) << secret;
+  }
+  EXPECT_NE(printed.find("***ijkl"), std::string::npos);
+  EXPECT_NE(printed.find("***9xyz"), std::string::npos);
+  EXPECT_NE(printed.find("sandbox"), std::string::npos);
+  EXPECT_EQ(host.lastMessage("AppsFlyerBridgeInitialize"), R"({"devKey":"0123456789xyz"})");
+  host.tick(0);
+  step();
+  EXPECT_TRUE(probe->done);
+}
+
 TEST_F(CoreJvmTest, TheCallbackCounterIsSharedAcrossTags) {
   auto first = startTask(bridge.callAsync("Platform_getDeviceId", ""));
   auto second = startTask(bridge.callAsync("Platform_getInstallReferrer", ""));
@@ -123,6 +143,17 @@ TEST_F(CoreJvmTest, HostFailuresReadAsEmptyReplies) {
   EXPECT_EQ(zo::core::Platform::getApplicationName(), "");
   JNIEnv* env = desktop::JvmHost::env();
   EXPECT_FALSE(env->ExceptionCheck());
+}
+
+TEST_F(CoreJvmTest, StaticCallUtilitiesLookUpTheMethodAndFailSafely) {
+  using zo::core::JniUtils;
+  zo::testing::SystemLogCapture log;
+  EXPECT_FALSE(JniUtils::callStaticBooleanMethod("com/zo/ThreadKt", "zo_isMainThread", "()Z"));
+  EXPECT_EQ(JniUtils::callStaticObjectMethod("com/zo/Missing", "nothing", "()Ljava/lang/Object;"), nullptr);
+  EXPECT_EQ(log.count("can not find class com/zo/Missing"), 1u);
+  JniUtils::callStaticVoidMethod("com/zo/ThreadKt", "zo_missing", "()V");
+  EXPECT_EQ(log.count("can not find static method zo_missing in com/zo/ThreadKt with signature ()V"), 1u);
+  EXPECT_FALSE(desktop::JvmHost::env()->ExceptionCheck());
 }
 
 TEST_F(CoreJvmTest, EveryPlatformQueryGetsTheHostsDefaults) {

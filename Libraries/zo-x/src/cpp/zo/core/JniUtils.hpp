@@ -42,29 +42,37 @@ class JniUtils {
   template <class... Args>
   static bool callStaticBooleanMethod(const char* className, const char* methodName, const char* signature,
                                       Args... args) {
-    auto info = getStaticMethodInfo(className, methodName, signature);
-    if (!info) return false;
-    JniExceptionChecker checker(info->env);
-    return info->env->CallStaticBooleanMethod(info->classId, info->methodId, args...) == JNI_TRUE;
+    return withStaticMethod(className, methodName, signature, false, [&](const JniMethodInfo& m) {
+      return m.env->CallStaticBooleanMethod(m.classId, m.methodId, args...) == JNI_TRUE;
+    });
   }
 
   template <class... Args>
   static void callStaticVoidMethod(const char* className, const char* methodName, const char* signature,
                                    Args... args) {
-    auto info = getStaticMethodInfo(className, methodName, signature);
-    if (!info) return;
-    JniExceptionChecker checker(info->env);
-    info->env->CallStaticVoidMethod(info->classId, info->methodId, args...);
+    withStaticMethod(className, methodName, signature, 0, [&](const JniMethodInfo& m) {
+      m.env->CallStaticVoidMethod(m.classId, m.methodId, args...);
+      return 0;
+    });
   }
 
   /// Returns a local reference that the caller deletes.
   template <class... Args>
   static jobject callStaticObjectMethod(const char* className, const char* methodName, const char* signature,
                                         Args... args) {
+    return withStaticMethod(className, methodName, signature, static_cast<jobject>(nullptr),
+                            [&](const JniMethodInfo& m) { return m.env->CallStaticObjectMethod(m.classId, m.methodId, args...); });
+  }
+
+ private:
+  // Looks the method up, runs `call` inside an exception checker and frees the lookup.
+  template <class Result, class Call>
+  static Result withStaticMethod(const char* className, const char* methodName, const char* signature, Result fallback,
+                                 Call&& call) {
     auto info = getStaticMethodInfo(className, methodName, signature);
-    if (!info) return nullptr;
+    if (!info) return fallback;
     JniExceptionChecker checker(info->env);
-    return info->env->CallStaticObjectMethod(info->classId, info->methodId, args...);
+    return call(*info);
   }
 };
 

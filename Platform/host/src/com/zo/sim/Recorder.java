@@ -58,13 +58,19 @@ final class Recorder {
         JsonObject copy = entry.deepCopy();
         String requestTag = Json.string(entry, "request_tag", Json.string(entry, "tag", ""));
         boolean changed = false;
-        if (Redaction.coversMessage(requestTag)) {
-            for (String key : new String[] {"message", "inner"}) {
-                if (entry.has(key) && !"reply".equals(Json.string(entry, "kind", ""))) {
-                    copy.addProperty(key, Redaction.message(requestTag, Json.string(entry, key, "")));
-                    changed = true;
-                }
+        if (Redaction.coversMessage(requestTag) && !"reply".equals(Json.string(entry, "kind", ""))) {
+            if (entry.has("inner")) {
+                // An async request: the secret is inside the request's "message" text.
+                String inner = Redaction.message(requestTag, Json.string(entry, "inner", ""));
+                JsonObject request = new JsonObject();
+                request.addProperty("callback_tag", Json.string(entry, "callback_tag", ""));
+                request.addProperty("message", inner);
+                copy.addProperty("inner", inner);
+                copy.addProperty("message", Json.write(request));
+            } else if (entry.has("message")) {
+                copy.addProperty("message", Redaction.message(requestTag, Json.string(entry, "message", "")));
             }
+            changed = true;
         }
         if (Redaction.coversReply(requestTag)) {
             if (entry.has("reply")) {
