@@ -7,7 +7,10 @@
 #include <zo/core/PluginTraits.hpp>
 #include <zo/core/Thread.hpp>
 
+#include <engine/Director.hpp>
 #include <engine/LogCapture.hpp>
+
+#include <jni.h>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +118,24 @@ TEST(PluginManagerTest, UseBeforeStartUpIsAnAssertionAndALogicError) {
   EXPECT_EQ(engine::LogCapture::assertionCount(), 2u);
   EXPECT_TRUE(host.calls().empty());
   engine::LogCapture::setEcho(true);
+}
+
+}  // namespace
+
+extern "C" void Java_com_zo_PluginManagerKt_zo_1callCppInternal(JNIEnv*, jclass, jstring, jstring);
+
+namespace {
+
+// A host message that comes before start-up waits for the engine thread; with no bridge by then
+// it is logged and dropped. A null tag or message reads as "".
+TEST(PluginManagerTest, AMessageBeforeStartUpIsQueuedThenDroppedWithALine) {
+  engine::Director::getInstance()->reset();
+  zo::core::Thread::impl_.store(nullptr);
+  zo::testing::SystemLogCapture log;
+  Java_com_zo_PluginManagerKt_zo_1callCppInternal(nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(log.lines().size(), 0u);
+  engine::Director::getInstance()->step(1.0f / 60);
+  EXPECT_EQ(log.count("the library has not started, message of tag  dropped", zo::core::LogLevel::Error), 1u);
 }
 
 TEST(PluginManagerTest, StartUpHandsTheActivityOverThenTheVersionOnce) {
