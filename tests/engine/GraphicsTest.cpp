@@ -57,9 +57,7 @@ class GraphicsTest : public enginetest::KernelFixture {
     TextureCache::getInstance()->removeAllTextures();
     SpriteFrameCache::getInstance()->removeSpriteFrames();
     ProtectedTexture::clearKey();
-    auto* view = GLView::createWithRect("test", Rect(0, 0, 960, 640));
-    Director::getInstance()->setOpenGLView(view);
-    view->setDesignResolutionSize(480, 320, ResolutionPolicy::FIXED_HEIGHT);
+    useStandardWindow();
   }
   void writePng(const std::string& relative, int w, int h) {
     std::vector<std::uint8_t> px(static_cast<std::size_t>(w * h * 4), 200);

@@ -34,6 +34,12 @@ void KernelFixture::TearDown() {
   std::filesystem::remove_all(tempDir_, ec);
 }
 
+void KernelFixture::useStandardWindow() {
+  auto* view = engine::GLView::createWithRect("test", engine::Rect(0, 0, 960, 640));
+  engine::Director::getInstance()->setOpenGLView(view);
+  view->setDesignResolutionSize(480, 320, engine::ResolutionPolicy::FIXED_HEIGHT);
+}
+
 void KernelFixture::stepFrames(int frames, float dt) {
   for (int i = 0; i < frames; ++i) engine::Director::getInstance()->step(dt);
 }

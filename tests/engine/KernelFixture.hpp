@@ -12,6 +12,8 @@ class KernelFixture : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  /// A 960 x 640 frame with the game's 480 x 320 fixed-height design resolution.
+  void useStandardWindow();
   /// Steps `frames` frames of `dt` seconds.
   void stepFrames(int frames, float dt = 1.0f / 60);
 

@@ -105,9 +105,7 @@ class ReaderTest : public enginetest::KernelFixture {
   void SetUp() override {
     KernelFixture::SetUp();
     journal = &log_;
-    auto* view = GLView::createWithRect("test", Rect(0, 0, 960, 640));
-    Director::getInstance()->setOpenGLView(view);
-    view->setDesignResolutionSize(480, 320, ResolutionPolicy::FIXED_HEIGHT);
+    useStandardWindow();
     library_ = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     library_->registerNodeLoader("Screen", createWithInit<RecordingLoader>([](RecordingLoader*) { return true; }));
   }

@@ -68,9 +68,7 @@ class SceneGraphTest : public enginetest::KernelFixture {
   void SetUp() override {
     KernelFixture::SetUp();
     journal = &log_;
-    auto* view = GLView::createWithRect("test", Rect(0, 0, 960, 640));
-    Director::getInstance()->setOpenGLView(view);
-    view->setDesignResolutionSize(480, 320, ResolutionPolicy::FIXED_HEIGHT);
+    useStandardWindow();
   }
   void TearDown() override {
     KernelFixture::TearDown();

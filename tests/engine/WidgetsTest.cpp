@@ -25,9 +25,7 @@ class WidgetsTest : public enginetest::KernelFixture {
  protected:
   void SetUp() override {
     KernelFixture::SetUp();
-    auto* view = GLView::createWithRect("test", Rect(0, 0, 960, 640));
-    Director::getInstance()->setOpenGLView(view);
-    view->setDesignResolutionSize(480, 320, ResolutionPolicy::FIXED_HEIGHT);
+    useStandardWindow();
     scene_ = Scene::create();
     Director::getInstance()->runWithScene(scene_);
     stepFrames(1);

@@ -97,16 +97,18 @@ void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ :
 
 void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->tag_ : INVALID_TAG); }
 
-void Node::addChild(Node* child, int localZOrder, int tag) {
+void Node::attachChild(std::vector<Node*>& list, Node* child, int localZOrder, int tag) {
   ENGINE_ASSERT(child != nullptr, "null child");
   ENGINE_ASSERT(child == nullptr || child->parent_ == nullptr, "child already has a parent");
   if (!child || child->parent_ || child == this) return;
   child->retain();
   child->tag_ = tag;
   child->parent_ = this;
-  insertChild(children_, child, localZOrder);
+  insertChild(list, child, localZOrder);
   enterIfParentRunning(child);
 }
+
+void Node::addChild(Node* child, int localZOrder, int tag) { attachChild(children_, child, localZOrder, tag); }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
   if (child && !child->parent_) child->name_ = name;
@@ -201,14 +203,7 @@ void Node::removeFromParentAndCleanup(bool cleanupSelf) {
 }
 
 void Node::addProtectedChild(Node* child, int localZOrder, int tag) {
-  ENGINE_ASSERT(child != nullptr, "null child");
-  ENGINE_ASSERT(child == nullptr || child->parent_ == nullptr, "child already has a parent");
-  if (!child || child->parent_ || child == this) return;
-  child->retain();
-  child->tag_ = tag;
-  child->parent_ = this;
-  insertChild(protectedChildren_, child, localZOrder);
-  enterIfParentRunning(child);
+  attachChild(protectedChildren_, child, localZOrder, tag);
 }
 
 Node* Node::getProtectedChildByTag(int tag) const {

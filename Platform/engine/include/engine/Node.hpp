@@ -212,6 +212,8 @@ class Node : public Ref {
 
  protected:
   void insertChild(std::vector<Node*>& list, Node* child, int localZOrder);
+  /// Parents `child` in `list` (refused with an assertion for a null or parented child).
+  void attachChild(std::vector<Node*>& list, Node* child, int localZOrder, int tag);
   void detachChild(std::vector<Node*>& list, Node* child, bool cleanup);
   void enterIfParentRunning(Node* child);
   void setLocalZOrderValue(int z) { localZOrder_ = z; }
