@@ -90,6 +90,19 @@ TEST_F(LazyBannerAdTest, OnlyTheCurrentAdIsRelayed) {
   second->settle();
 }
 
+TEST_F(LazyBannerAdTest, AnObserverMayReplaceTheAdWhileItsEventIsDispatched) {
+  auto second = std::make_shared<FakeBannerAd>();
+  lazy->setAd(inner);
+  // Replacing the ad removes the relay that is dispatching right now.
+  lazy->addObserver({[&] { lazy->setAd(second); }, {}, {}});
+  inner->fireLoaded();
+  inner->fireLoaded();
+  EXPECT_EQ(events.size(), 1u);
+  second->fireLoaded();
+  EXPECT_EQ(events.size(), 2u);
+  second->settle();
+}
+
 struct LazyFullScreenAdTest : ::testing::Test {
   AdClock clock;
   std::shared_ptr<ads::Capper> showCapper = std::make_shared<ads::Capper>(0.1f);
