@@ -48,6 +48,10 @@ TEST_F(MetricsTest, OtherPoliciesAndUnreadableDensitiesFallBackToOne) {
   EXPECT_FLOAT_EQ(Metrics::getPixelToPointRatio(), 1.0f);
   EXPECT_EQ(log.count("resolution policy", core::LogLevel::Error), 1u);
 
+  engine::Director::getInstance()->reset();
+  EXPECT_FLOAT_EQ(Metrics::getPixelToPointRatio(), 1.0f);
+  EXPECT_EQ(log.count("no GL view", core::LogLevel::Error), 1u);
+
   bridge.replyAlways("Platform_getDensity", "dense");
   EXPECT_FLOAT_EQ(Metrics::getDensity(), 1.0f);
   EXPECT_EQ(log.count("density", core::LogLevel::Error), 1u);

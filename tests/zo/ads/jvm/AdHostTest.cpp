@@ -4,6 +4,8 @@
 #include <support/TaskProbe.hpp>
 
 #include <zo/ads/Capper.hpp>
+#include <zo/ads/DefaultBannerAd.hpp>
+#include <zo/ads/GuardedBannerAd.hpp>
 #include <zo/ads/DefaultFullScreenAd.hpp>
 #include <zo/ads/GuardedFullScreenAd.hpp>
 #include <zo/ads/LockCapper.hpp>
@@ -12,10 +14,13 @@
 #include <zo/ads/NullRetrier.hpp>
 #include <zo/core/PluginManager.hpp>
 #include <zo/core/PluginManagerUtils.hpp>
+#include <zo/services/GenericBannerAd.hpp>
 #include <zo/services/GenericFullScreenAd.hpp>
+#include <zo/services/LazyBannerAd.hpp>
 #include <zo/services/LazyFullScreenAd.hpp>
 
 #include <engine/Director.hpp>
+#include <engine/GLView.hpp>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +168,39 @@ TEST_F(AdHostTest, TheSimulatorsKnobsAndFaultsReachTheAdAsFailures) {
   auto show = startTask(interstitial->show());
   run(5.0, [&] { return show->done; });
   EXPECT_EQ(show->get(), AdResult::Failed);
+}
+
+TEST_F(AdHostTest, ABannerIsPlacedOnTheHostInNativePixels) {
+  // The game's window: 960 x 640 pixels, 480 x 320 points at fixed height.
+  auto* director = engine::Director::getInstance();
+  auto* view = engine::GLView::createWithRect("ads", engine::Rect(0, 0, 960, 640));
+  director->setOpenGLView(view);
+  view->setDesignResolutionSize(480, 320, engine::ResolutionPolicy::FIXED_HEIGHT);
+
+  auto& bridge = PluginManager::getBridge();
+  ASSERT_EQ(bridge.call("AdMobBridgeCreateBannerAd", R"({"adId":"B1","adSize":0})"), "true");
+  const auto size = json::parse(bridge.call("AdMobBridgeGetBannerAdSize", "0"));
+  EXPECT_EQ(size, json::parse(R"({"height":100,"width":640})"));
+  auto network = std::make_shared<zo::ads::DefaultBannerAd>("AdMobBannerAd", bridge, PluginManager::getLogger(),
+                                                            [] {}, "ad_mob", "B1",
+                                                            std::pair<int, int>{size["width"], size["height"]});
+  auto banner = std::make_shared<zo::services::LazyBannerAd>();
+  ads.push_back(banner);
+  banner->setAd(std::make_shared<zo::services::GenericBannerAd>(std::make_shared<zo::ads::GuardedBannerAd>(network),
+                                                                std::make_shared<zo::ads::LockCapper>(),
+                                                                std::make_shared<zo::ads::NullRetrier>()));
+  banner->setAnchor(0.5f, 1.0f);
+  banner->setPosition(300.0f, 320.0f);
+  banner->setVisible(true);
+  run(2.0, [&] { return host.state("AdMob")["ads"]["B1"]["loaded"] == true; });
+
+  const auto state = host.state("AdMob")["ads"]["B1"];
+  EXPECT_EQ(state["loaded"], true);
+  EXPECT_EQ(state["visible"], true);
+  EXPECT_EQ(state["x"], 280);
+  EXPECT_EQ(state["y"], 0);
+  EXPECT_EQ(banner->getSize(), std::make_pair(320.0f, 50.0f));
+  director->setOpenGLView(nullptr);
 }
 
 TEST_F(AdHostTest, TheHostRoutesExactlyTheLibrarysPerAdSuffixes) {

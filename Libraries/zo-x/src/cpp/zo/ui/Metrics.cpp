@@ -44,6 +44,10 @@ float Metrics::toDip() const {
 float Metrics::getPixelToPointRatio() {
   auto* director = engine::Director::getInstance();
   auto* view = director->getOpenGLView();
+  if (view == nullptr) {
+    core::Logger::getSystemLogger().error("%s: no GL view, the ratio is 1", __PRETTY_FUNCTION__);
+    return 1.0f;
+  }
   const auto& frame = view->getFrameSize();
   const auto window = director->getWinSize();
   switch (view->getResolutionPolicy()) {

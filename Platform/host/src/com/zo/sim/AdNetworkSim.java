@@ -270,34 +270,29 @@ public abstract class AdNetworkSim extends PluginSim {
                     record(entry);
                 }
                 return "";
-            case "_setPosition_": {
-                JsonObject position = call.json();
-                synchronized (this) {
-                    ad.x = (int) Json.number(position, "x", ad.x);
-                    ad.y = (int) Json.number(position, "y", ad.y);
-                    JsonObject entry = entry("setPosition", id);
-                    entry.addProperty("x", ad.x);
-                    entry.addProperty("y", ad.y);
-                    record(entry);
-                }
+            case "_setPosition_":
+                setPair(ad, call, "setPosition", ad.position, "x", "y");
                 return "";
-            }
-            case "_setSize_": {
-                JsonObject size = call.json();
-                synchronized (this) {
-                    ad.width = (int) Json.number(size, "width", ad.width);
-                    ad.height = (int) Json.number(size, "height", ad.height);
-                    JsonObject entry = entry("setSize", id);
-                    entry.addProperty("width", ad.width);
-                    entry.addProperty("height", ad.height);
-                    record(entry);
-                }
+            case "_setSize_":
+                setPair(ad, call, "setSize", ad.size, "width", "height");
                 return "";
-            }
             default:
                 // An event suffix sent by the library, or one it never sends: recorded above.
                 if (!UNSENT.contains(suffix)) violation("the host's own event tag was sent: " + call.tag);
                 return "";
+        }
+    }
+
+    /** Stores the two whole numbers of a geometry message ({"x","y"} or {"width","height"}). */
+    private void setPair(AdState ad, Call call, String op, int[] pair, String first, String second) {
+        JsonObject message = call.json();
+        synchronized (this) {
+            pair[0] = (int) Json.number(message, first, pair[0]);
+            pair[1] = (int) Json.number(message, second, pair[1]);
+            JsonObject entry = entry(op, ad.id);
+            entry.addProperty(first, pair[0]);
+            entry.addProperty(second, pair[1]);
+            record(entry);
         }
     }
 

@@ -15,10 +15,9 @@ public final class AdState {
     boolean loading;
     boolean showing;
     boolean visible;
-    int x;
-    int y;
-    int width;
-    int height;
+    /** The top left (x, y) and the size (width, height), in native pixels. */
+    final int[] position = new int[2];
+    final int[] size = new int[2];
     int loads;
     int shows;
 
@@ -44,10 +43,10 @@ public final class AdState {
         json.addProperty("shows", shows);
         if (kind == AdNetworkSim.Kind.BANNER || kind == AdNetworkSim.Kind.NATIVE) {
             json.addProperty("visible", visible);
-            json.addProperty("x", x);
-            json.addProperty("y", y);
-            json.addProperty("width", width);
-            json.addProperty("height", height);
+            json.addProperty("x", position[0]);
+            json.addProperty("y", position[1]);
+            json.addProperty("width", size[0]);
+            json.addProperty("height", size[1]);
         }
         return json;
     }
