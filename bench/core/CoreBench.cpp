@@ -6,6 +6,8 @@
 #include "host/JvmHost.hpp"
 
 #include <zo/core/CompleteAsynchronously.hpp>
+#include <zo/core/Logger.hpp>
+#include <zo/core/MessageBridgeCpp.hpp>
 #include <zo/core/PluginManager.hpp>
 #include <zo/core/Task.hpp>
 
@@ -81,6 +83,26 @@ void CallAsyncInline(benchmark::State& state) {
   if (reply != "pong") state.SkipWithError("the inline answer did not arrive");
 }
 BENCHMARK(CallAsyncInline);
+
+// The library's own share of an inline async round trip: the same over a transport that answers
+// at once, without JNI and the host.
+void CallAsyncInlineWithoutHost(benchmark::State& state) {
+  zo::core::Logger quiet = zo::core::Logger::nullLogger();
+  zo::core::MessageBridgeCpp* self = nullptr;
+  int counter = 0;
+  zo::core::MessageBridgeCpp bridge(quiet, [&](const std::string& tag, const std::string&) {
+    self->callCpp(tag + std::to_string(counter++), "pong");
+    return std::string();
+  });
+  self = &bridge;
+  std::string reply;
+  for (auto _ : state) {
+    awaitReply(bridge, reply);
+    benchmark::DoNotOptimize(reply);
+  }
+  if (reply != "pong") state.SkipWithError("the inline answer did not arrive");
+}
+BENCHMARK(CallAsyncInlineWithoutHost);
 
 zo::core::Task<int> ready(int value) { co_return value; }
 

@@ -22,6 +22,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +117,42 @@ TEST_F(CoreJvmTest, ASecondReplyIsLoggedAndDropped) {
   step();
   EXPECT_EQ(probe->get(), "sim-device-0001");
   EXPECT_EQ(engine::LogCapture::count(host.lastCallbackTag("Platform_getDeviceId") + " doesn't exist!", 6), 1u);
+}
+
+TEST_F(CoreJvmTest, FaultKnobsShapeTheAnswers) {
+  const std::string tag = "Platform_getDeviceId";
+  host.script({{"tag", tag}, {"fault", "never"}});
+  auto never = startTask(bridge.callAsync(tag, ""));
+  const std::string neverTag = host.lastCallbackTag(tag);
+  host.script({{"tag", tag}, {"fault", "hold"}});
+  auto held = startTask(bridge.callAsync(tag, ""));
+  const std::string heldTag = host.lastCallbackTag(tag);
+  host.script({{"tag", tag}, {"fault", "malformed"}, {"text", "{oops"}});
+  auto malformed = startTask(bridge.callAsync(tag, ""));
+  host.script({{"tag", tag}, {"fault", "nonBmp"}, {"delay", 1.0}});
+  auto late = startTask(bridge.callAsync(tag, ""));
+
+  const auto pending = host.pending();
+  EXPECT_NE(std::find(pending["callbacks"].begin(), pending["callbacks"].end(), neverTag), pending["callbacks"].end());
+  EXPECT_EQ(pending["held"], json::array({heldTag}));
+  host.tick(0);
+  step();
+  EXPECT_EQ(malformed->get(), "{oops");
+  EXPECT_FALSE(never->done);
+  EXPECT_FALSE(held->done);
+  EXPECT_FALSE(late->done);
+  EXPECT_EQ(host.release(heldTag), 1);
+  host.tick(1.0);
+  step();
+  EXPECT_EQ(held->get(), "sim-device-0001");
+  EXPECT_EQ(late->get(), "sim-device-0001\xF0\x9F\x98\x80");
+  bridge.callCpp(neverTag, "");  // the test ends the request the host never answers
+}
+
+TEST_F(CoreJvmTest, ARefusedMainThreadRequestReturnsFalse) {
+  host.reset({{"ui", {{"refuseRunOnMainThread", true}}}});
+  EXPECT_FALSE(Thread::runOnMainThread([] {}));
+  Thread::runMainThreadCallback();  // the test takes the function the host refused to run
 }
 
 TEST_F(CoreJvmTest, AnInlineAnswerResolvesInsideTheCall) {

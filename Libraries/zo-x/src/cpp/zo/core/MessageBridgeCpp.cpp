@@ -30,6 +30,12 @@ void MessageBridgeCpp::registerHandler(const MessageHandler& handler, const std:
   if (!handlers_.emplace(tag, handler).second) throw std::runtime_error("Failed to register handler: " + tag);
 }
 
+// registerHandler for a handler made here: moved into the table instead of copied.
+void MessageBridgeCpp::addHandler(std::string tag, MessageHandler&& handler) {
+  const auto [entry, added] = handlers_.try_emplace(std::move(tag), std::move(handler));
+  if (!added) throw std::runtime_error("Failed to register handler: " + entry->first);
+}
+
 void MessageBridgeCpp::deregisterHandler(const std::string& tag) {
   if (handlers_.erase(tag) == 0) throw std::runtime_error("Failed to deregister handler: " + tag);
 }
@@ -47,13 +53,14 @@ Task<std::string> MessageBridgeCpp::callAsyncCopied(std::string tag, std::string
     const std::string callbackTag = tag + std::to_string(callbackCounter_++);
     // The request is written before the reply handler is registered: text the JSON writer
     // refuses (not UTF-8) then leaves nothing registered behind.
-    const std::string request = nlohmann::json{{"callback_tag", callbackTag}, {"message", message}}.dump();
-    registerHandler(
-        [this, callbackTag, resolve](const std::string& reply) {
-          deregisterHandler(callbackTag);
-          resolve(reply);
-        },
-        callbackTag);
+    // {"callback_tag":...,"message":...}: the members in that (ascending) order, compact, each
+    // string written by the JSON library (non-ASCII as UTF-8; text that is not UTF-8 throws).
+    const std::string request = "{\"callback_tag\":" + nlohmann::json(callbackTag).dump() + ",\"message\":" +
+                                nlohmann::json(message).dump() + "}";
+    addHandler(callbackTag, [this, callbackTag, resolve](const std::string& reply) {
+      deregisterHandler(callbackTag);
+      resolve(reply);
+    });
     transport_(tag, request);
   });
   co_return co_await reply;

@@ -42,6 +42,7 @@ class MessageBridgeCpp : public IMessageBridge {
  private:
   // The coroutine takes its texts by value: they are copied into the frame when the task is made.
   Task<std::string> callAsyncCopied(std::string tag, std::string message);
+  void addHandler(std::string tag, MessageHandler&& handler);
 
   Transport transport_;
 };

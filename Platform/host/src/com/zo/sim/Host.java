@@ -3,9 +3,13 @@ package com.zo.sim;
 import com.google.gson.JsonArray;
 import com.google.gson.JsonElement;
 import com.google.gson.JsonObject;
+import com.google.gson.stream.JsonReader;
+import com.google.gson.stream.JsonToken;
 import com.zo.PluginManagerKt;
 import com.zo.ThreadKt;
 
+import java.io.IOException;
+import java.io.StringReader;
 import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.LinkedHashMap;
@@ -25,6 +29,8 @@ public final class Host {
     static final List<String> PLUGIN_NAMES = List.of("AdColony", "AdMob", "Adjust", "AppLovin", "AppsFlyer",
             "Facebook", "FacebookAds", "FirebaseAnalytics", "FirebaseCrashlytics", "FirebasePerformance",
             "FirebaseRemoteConfig", "IronSource", "Notification", "Play", "UnityAds", "Vungle");
+    /** Each plugin's own tag prefix: its name and "Bridge". */
+    private static final List<String> PLUGIN_PREFIXES = PLUGIN_NAMES.stream().map(name -> name + "Bridge").toList();
     private static final String NON_BMP = "\uD83D\uDE00";
     private static final Host INSTANCE = new Host();
 
@@ -39,7 +45,8 @@ public final class Host {
     private final Map<String, Integer> addCounts = new HashMap<>();
     private final Map<String, PluginSim> strays = new HashMap<>();
     private final List<Rule> rules = new ArrayList<>();
-    private final List<String> violations = new ArrayList<>();
+    // Each distinct violation once, in the order first seen (a repeated fault does not pile up).
+    private final Set<String> violations = new LinkedHashSet<>();
     // Async requests not yet answered: callback tag -> request tag.
     private final Map<String, String> unanswered = new LinkedHashMap<>();
     private final Set<Integer> parkedDelayed = new LinkedHashSet<>();
@@ -321,12 +328,13 @@ public final class Host {
         Call call = new Call(tag, prefix == null ? "" : prefix, inner, callbackTag, fault);
 
         // A rule's reply replaces the simulator; without one the simulator answers.
-        String answer = rule != null ? rule.reply(tag, callbackTag) : null;
+        final String scripted = rule != null ? rule.reply(tag, callbackTag) : null;
+        String answer = scripted;
         if (answer == null || rule.simulate()) {
             String simulated = sim == null ? "" : sim.handle(call);
             if (answer == null) answer = simulated;
         }
-        if ("fail".equals(fault) && rule.reply(tag, callbackTag) == null && !rule.simulate()) answer = "false";
+        if ("fail".equals(fault) && scripted == null && !rule.simulate()) answer = "false";
         if ("malformed".equals(fault)) answer = rule.text() != null ? rule.text() : malformed(answer);
         if ("nonBmp".equals(fault) && answer != null) answer = answer + NON_BMP;
         if ("null".equals(fault)) answer = callbackTag == null ? null : "";
@@ -426,10 +434,11 @@ public final class Host {
             }
         }
         if (route.sim != null) return route;
-        for (String name : PLUGIN_NAMES) {
-            if (tag.startsWith(name + "Bridge") && (route.prefix == null || name.length() + 6 > route.prefix.length())) {
-                route.sim = strays.computeIfAbsent(name, this::instantiate);
-                route.prefix = name + "Bridge";
+        for (int i = 0; i < PLUGIN_NAMES.size(); ++i) {
+            String prefix = PLUGIN_PREFIXES.get(i);
+            if (tag.startsWith(prefix) && (route.prefix == null || prefix.length() > route.prefix.length())) {
+                route.sim = strays.computeIfAbsent(PLUGIN_NAMES.get(i), this::instantiate);
+                route.prefix = prefix;
             }
         }
         route.violation = route.sim != null ? "tag of a plugin not added: " + tag : "no route for tag " + tag;
@@ -460,17 +469,38 @@ public final class Host {
         return Json.child(Json.child(config, "plugins"), name);
     }
 
-    // {"callback_tag": tag + digits, "message": text}: the library's asynchronous request.
+    // {"callback_tag": tag + digits, "message": text}: the library's asynchronous request, read
+    // with a streaming reader (this runs for every message). Null for anything else.
     private static JsonObject asyncRequest(String tag, String message) {
         if (!message.startsWith("{\"callback_tag\":")) return null;
-        JsonObject request = Json.object(message);
-        if (request.size() != 2 || !request.has("callback_tag") || !request.has("message")) return null;
-        if (!request.get("callback_tag").isJsonPrimitive() || !request.get("message").isJsonPrimitive()) return null;
-        String callbackTag = request.get("callback_tag").getAsString();
-        if (!callbackTag.startsWith(tag) || callbackTag.length() == tag.length()) return null;
-        for (char c : callbackTag.substring(tag.length()).toCharArray()) {
+        String callbackTag = null;
+        String inner = null;
+        try (JsonReader reader = new JsonReader(new StringReader(message))) {
+            reader.beginObject();
+            int members = 0;
+            while (reader.hasNext()) {
+                String name = reader.nextName();
+                if (reader.peek() != JsonToken.STRING) return null;
+                if (name.equals("callback_tag")) callbackTag = reader.nextString();
+                else if (name.equals("message")) inner = reader.nextString();
+                else return null;
+                ++members;
+            }
+            reader.endObject();
+            if (members != 2 || reader.peek() != JsonToken.END_DOCUMENT) return null;
+        } catch (IOException | RuntimeException e) {
+            return null;
+        }
+        if (callbackTag == null || inner == null || !callbackTag.startsWith(tag) || callbackTag.length() == tag.length()) {
+            return null;
+        }
+        for (int i = tag.length(); i < callbackTag.length(); ++i) {
+            char c = callbackTag.charAt(i);
             if (c < '0' || c > '9') return null;
         }
+        JsonObject request = new JsonObject();
+        request.addProperty("callback_tag", callbackTag);
+        request.addProperty("message", inner);
         return request;
     }
 

@@ -70,16 +70,16 @@ public abstract class PluginSim {
         return knobs.deepCopy();
     }
 
-    protected final String knob(String key, String fallback) {
-        return Json.string(knobs(), key, fallback);
+    protected final synchronized String knob(String key, String fallback) {
+        return Json.string(knobs, key, fallback);
     }
 
-    protected final double knobNumber(String key, double fallback) {
-        return Json.number(knobs(), key, fallback);
+    protected final synchronized double knobNumber(String key, double fallback) {
+        return Json.number(knobs, key, fallback);
     }
 
-    protected final boolean knobBool(String key, boolean fallback) {
-        return Json.bool(knobs(), key, fallback);
+    protected final synchronized boolean knobBool(String key, boolean fallback) {
+        return Json.bool(knobs, key, fallback);
     }
 
     /** The whole host configuration (for shared sections such as "adDefaults"). */

@@ -20,8 +20,9 @@ final class Recorder {
         keeping = on;
     }
 
-    /** Appends an entry (seq, t and thread filled in) and returns it. */
+    /** Appends an entry (seq, t and thread filled in) and returns it; a loose one when not keeping. */
     synchronized JsonObject add(double time, String dir, String kind, String tag) {
+        if (!keeping) return new JsonObject();
         JsonObject entry = new JsonObject();
         entry.addProperty("seq", nextSeq++);
         entry.addProperty("t", time);
@@ -30,7 +31,7 @@ final class Recorder {
         entry.addProperty("tag", tag);
         entry.addProperty("thread", Thread.currentThread().getName());
         entry.addProperty("ui", Host.get().ui().isCurrent());
-        if (keeping) entries.add(entry);
+        entries.add(entry);
         return entry;
     }
 

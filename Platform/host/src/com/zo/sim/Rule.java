@@ -64,7 +64,7 @@ final class Rule {
     }
 
     String expand(String text, String matchedTag, String callbackTag) {
-        if (text == null) return null;
+        if (text == null || text.indexOf("${") < 0) return text;
         String matchedPrefix = prefix != null ? prefix : matchedTag;
         String id = matchedTag.substring(Math.min(matchedPrefix.length(), matchedTag.length()));
         return text.replace("${tag}", matchedTag)
