@@ -149,6 +149,22 @@ TEST_F(CoreJvmTest, FaultKnobsShapeTheAnswers) {
   bridge.callCpp(neverTag, "");  // the test ends the request the host never answers
 }
 
+TEST_F(CoreJvmTest, DeliveryModesChooseTheThreadOfTheAnswer) {
+  const std::string tag = "Platform_getDeviceId";
+  for (const char* mode : {"queued", "ui", "thread"}) {
+    host.script({{"tag", tag}, {"mode", mode}});
+    auto probe = startTask(bridge.callAsync(tag, ""));
+    EXPECT_EQ(host.tick(0), 1) << mode;
+    step();
+    EXPECT_TRUE(probe->done) << mode;
+    const auto reply = host.transcriptRaw().back();
+    const std::string thread = reply["thread"];
+    const std::string expected = std::string(mode) == "queued" ? "host-io" : std::string(mode) == "ui" ? "ui" : "host-t";
+    EXPECT_EQ(thread.rfind(expected, 0), 0u) << mode << ": " << thread;
+    EXPECT_EQ(reply["ui"].get<bool>(), std::string(mode) == "ui");
+  }
+}
+
 TEST_F(CoreJvmTest, ARefusedMainThreadRequestReturnsFalse) {
   host.reset({{"ui", {{"refuseRunOnMainThread", true}}}});
   EXPECT_FALSE(Thread::runOnMainThread([] {}));
