@@ -4,17 +4,11 @@
 #include "data/GameData.hpp"
 #include "managers/GPreferences.hpp"
 
-#include <engine/AudioEngine.hpp>
 #include <engine/Create.hpp>
 #include <engine/Director.hpp>
-#include <engine/EventDispatcher.hpp>
-#include <engine/EventTouch.hpp>
 #include <engine/FileUtils.hpp>
-#include <engine/GLView.hpp>
-#include <engine/LogCapture.hpp>
 #include <engine/Scene.hpp>
 #include <engine/SpriteFrameCache.hpp>
-#include <engine/TextureCache.hpp>
 
 #include <nlohmann/json.hpp>
 
@@ -34,29 +28,16 @@ struct Settings final : GPreferences {};
 RecordingGameScene* RecordingGameScene::create() { return engine::createDefault<RecordingGameScene>(); }
 
 void BoardFixture::SetUp() {
-    engine::LogCapture::setEcho(false);
-    auto* director = engine::Director::getInstance();
-    director->reset();
-    engine::LogCapture::clear();
+    driver_ = std::make_unique<engine::testing::Driver>();
     // One folder per process, emptied for each test: the saved game keeps its file's path.
     dir_ = std::filesystem::temp_directory_path() / ("board-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "writable");
-
-    auto* files = engine::FileUtils::getInstance();
-    files->purge();
-    files->setDefaultResourceRootPath(ZO_RESOURCES_DIR);
-    files->setSearchPaths({"sound"});
-    files->setWritablePath((dir_ / "writable").string());
-
-    auto* view = engine::GLView::createWithRect("board", engine::Rect(0, 0, 960, 640));
-    director->setOpenGLView(view);
-    view->setDesignResolutionSize(480, 320, engine::ResolutionPolicy::FIXED_HEIGHT);
-    director->setContentScaleFactor(2);
-    engine::TextureCache::getInstance()->removeAllTextures();
-    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    driver_->setResourceRoot(ZO_RESOURCES_DIR);
+    driver_->setWritablePath((dir_ / "writable").string());
+    driver_->setContentScale(2);
+    engine::FileUtils::getInstance()->setSearchPaths({"sound"});
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("character.plist");
-    engine::AudioEngine::getInstance()->reset();
 
     auto settings = std::make_shared<Settings>();
     settings->initialize();
@@ -73,16 +54,13 @@ void BoardFixture::SetUp() {
     auto* scene = engine::Scene::create();
     screen_ = RecordingGameScene::create();
     scene->addChild(screen_);
-    director->runWithScene(scene);
+    engine::Director::getInstance()->runWithScene(scene);
     stepFrames(1);
-
-    touch_ = new engine::Touch();
 }
 
 void BoardFixture::TearDown() {
-    touch_->release();
     GameScene::_lblComboX2 = nullptr;
-    engine::Director::getInstance()->reset();
+    driver_.reset();
     settings_.reset();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
@@ -110,43 +88,14 @@ Board* BoardFixture::createBoard() {
     screen_->addChild(board_, 10);
     board_->setListenerType(Board::ListenerCreated);
     board_->setFindingType(Board::FindingNone);
-    engine::AudioEngine::getInstance()->reset();
+    driver_->clearAudioCalls();
     stepFrames(1);
     return board_;
 }
 
-void BoardFixture::stepFrames(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) engine::Director::getInstance()->step(dt);
-}
-
-void BoardFixture::stepSeconds(float seconds, float dt) {
-    for (float t = 0; t < seconds; t += dt) engine::Director::getInstance()->step(dt);
-}
-
-engine::Vec2 BoardFixture::worldCentre(const Cell* cell) const {
-    return cell->getParent()->convertToWorldSpace(cell->getPosition());
-}
-
-void BoardFixture::touchBegan(engine::Vec2 at) {
-    touch_->start(0, at);
-    engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(engine::EventTouch::EventCode::BEGAN, touch_);
-}
-
-void BoardFixture::touchEnded(engine::Vec2 at) {
-    touch_->setTouchInfo(0, at);
-    engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(engine::EventTouch::EventCode::ENDED, touch_);
-}
-
-void BoardFixture::tapAt(engine::Vec2 at) {
-    touchBegan(at);
-    touchEnded(at);
-}
-
-void BoardFixture::tap(Square square) { tapAt(worldCentre(cell(square))); }
-
 std::vector<std::string> BoardFixture::effects() const {
     std::vector<std::string> played;
-    for (const auto& call : engine::AudioEngine::getInstance()->getCalls())
+    for (const auto& call : driver_->audioCalls())
         if (call.name == "playEffect") played.push_back(call.file);
     return played;
 }

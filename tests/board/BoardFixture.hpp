@@ -1,8 +1,9 @@
 #pragma once
 
-// A play screen stand-in holding a real Board over the headless engine: window 480 x 320 design
-// points (at twice the pixels), the placeholder tile sheet, the game's settings and a writable
-// folder of its own. A board is set up from a drawn grid (written as the saved game) or dealt.
+// A play screen stand-in holding a real Board over the headless engine, driven by the engine's test
+// driver: window 480 x 320 design points (at twice the pixels), the placeholder tile sheet, the
+// game's settings and a writable folder of its own. A board is set up from a drawn grid (written as
+// the saved game) or dealt.
 
 #include "GridPicture.hpp"
 
@@ -10,8 +11,8 @@
 #include "board/Cell.hpp"
 #include "scenes/GameScene.hpp"
 
-#include <engine/Touch.hpp>
 #include <engine/Vec2.hpp>
+#include <engine/testing/Driver.hpp>
 
 #include <gtest/gtest.h>
 
@@ -40,14 +41,12 @@ protected:
     // Creates the board from whatever "gamedata.json" holds (or nothing).
     Board* createBoard();
 
-    void stepFrames(int frames, float dt = 1.0f / 60);
-    void stepSeconds(float seconds, float dt = 1.0f / 60);
+    void stepFrames(int frames) { driver_->step(frames); }
+    void stepSeconds(float seconds) { driver_->stepFor(seconds); }
 
-    engine::Vec2 worldCentre(const Cell* cell) const;
-    void touchBegan(engine::Vec2 at);
-    void touchEnded(engine::Vec2 at);
-    void tap(Square square);
-    void tapAt(engine::Vec2 at);
+    engine::Vec2 worldCentre(const Cell* cell) const { return engine::testing::Driver::worldCenter(cell); }
+    void tap(Square square) { driver_->tap(worldCentre(cell(square))); }
+    void tapAt(engine::Vec2 at) { driver_->tap(at); }
 
     Cell* cell(Square square) const { return board_->getCell(square); }
     std::vector<std::string> effects() const;  // every effect played, in order
@@ -55,11 +54,11 @@ protected:
     std::string savedBoard() const;             // its "str_board"
     std::vector<std::string> shownRows(int rows) const;  // the squares as drawn, from the cells
 
+    std::unique_ptr<engine::testing::Driver> driver_;
     std::filesystem::path dir_;
     std::shared_ptr<void> settings_;  // the game's settings store of this test
     RecordingGameScene* screen_ = nullptr;
     Board* board_ = nullptr;
-    engine::Touch* touch_ = nullptr;
 };
 
 }  // namespace board_test

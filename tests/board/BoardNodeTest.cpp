@@ -9,7 +9,6 @@
 
 #include <engine/Director.hpp>
 #include <engine/Label.hpp>
-#include <engine/LogCapture.hpp>
 #include <engine/RepeatForever.hpp>
 #include <engine/ScaleTo.hpp>
 #include <engine/Sprite.hpp>
@@ -68,7 +67,7 @@ TEST_F(BoardNode, LaysOutTheGridAndDealsFourOfEachPictureWithoutASavedGame) {
     const auto saved = SavedBoard::decode(savedBoard(), [](int) { return true; });
     ASSERT_TRUE(saved.has_value()) << savedFile();
     EXPECT_EQ(*saved, board->getRules().grid());
-    EXPECT_EQ(engine::LogCapture::count("Board: init end"), 1u);
+    EXPECT_EQ(driver_->logCount("Board: init end"), 1u);
 }
 
 TEST_F(BoardNode, ALevelWithTooFewPicturesDealsTheDefaultOnes) {
@@ -76,7 +75,7 @@ TEST_F(BoardNode, ALevelWithTooFewPicturesDealsTheDefaultOnes) {
     Board* board = createBoard();
     EXPECT_EQ(board->getRemaining(), 136);
     EXPECT_EQ(tilesShown(board), 136);
-    EXPECT_EQ(engine::LogCapture::count("fewer than 136: the default pictures are dealt"), 1u);
+    EXPECT_EQ(driver_->logCount("fewer than 136: the default pictures are dealt"), 1u);
 }
 
 TEST_F(BoardNode, TwoJoinableTilesPlayPositiveDrawTheLineAndLeaveAFewFramesLater) {
@@ -201,7 +200,7 @@ TEST_F(BoardNode, TheLastPairEndsTheLevelWithoutRearrangingOrSaving) {
     EXPECT_EQ(screen_->levelEnds, 1);
     EXPECT_EQ(board->getRemaining(), 0);
     EXPECT_EQ(savedBoard(), before);
-    EXPECT_EQ(engine::LogCapture::count("Board: rearrange begin"), 0u);
+    EXPECT_EQ(driver_->logCount("Board: rearrange begin"), 0u);
 }
 
 TEST_F(BoardNode, AMatchRearrangesByTheLevelsModeThenSaves) {
@@ -235,11 +234,11 @@ TEST_F(BoardNode, ASavedBoardThatIsNotAWholeBoardGivesAFreshOne) {
         GameData* data = GameData::getInstance();
         data->setStr_board(bad);
         data->save(GameData::FileName);
-        engine::LogCapture::clear();
+        driver_->clearLogs();
         Board* board = createBoard();
         EXPECT_EQ(board->getRemaining(), 136) << bad;
         EXPECT_EQ(tilesShown(board), 136);
-        EXPECT_EQ(engine::LogCapture::count("the saved board is refused"), 1u) << bad;
+        EXPECT_EQ(driver_->logCount("the saved board is refused"), 1u) << bad;
         EXPECT_TRUE(SavedBoard::decode(savedBoard(), [](int) { return true; }).has_value());
         screen_->removeChild(board);
     }
@@ -298,7 +297,7 @@ TEST_F(BoardNode, AHintPulseEndsAtTheNextReleaseAndTheScalesComeBack) {
 TEST_F(BoardNode, TheOnePictureClearTakesEveryTileOfOnePictureOnce) {
     Board* board = boardFrom({"A.B.A.C", "BACBA.C"}, 1);
     tap({1, 1});  // a pick made before the clear is dropped
-    std::srand(3);
+    driver_->seedRandom(3);
     const std::vector<Cell*> targets = board->findAllIn1Character();
     ASSERT_FALSE(targets.empty());
     EXPECT_EQ(board->getLastCell(), nullptr);
