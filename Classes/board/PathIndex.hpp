@@ -54,6 +54,11 @@ private:
 
     // Whether a candidate (repeats removed) joins its two ends.
     bool isPath(const GridPath& path) const;
+    // Whether one of the crossing lines lo..hi is empty over `between`; the line of a tile (aLine,
+    // bLine) may hold that tile (at aBit, bBit along it).
+    template <std::size_t N>
+    static bool anyClearLine(const std::array<std::uint32_t, N>& lines, int lo, int hi, std::uint32_t between,
+                             int aLine, int aBit, int bLine, int bBit);
 
     std::array<std::uint32_t, TileGrid::Rows> rows_{};       // bit c: square (r, c) occupied
     std::array<std::uint32_t, TileGrid::Columns> columns_{};  // bit r: square (r, c) occupied
@@ -64,28 +69,24 @@ inline bool PathIndex::joinable(Square a, Square b) const {
     // empty runs of a and b, and the crossing row must be empty between the two columns, apart
     // from a or b themselves when the crossing row is their own. (Tiles in one column are joined,
     // if at all, straight along it: that is the column candidate through their own column.)
-    if (a.column != b.column) {
-        const int lo = std::max(down(a), down(b));
-        const int hi = std::min(up(a), up(b));
-        const std::uint32_t between = bits(std::min(a.column, b.column), std::max(a.column, b.column));
-        for (int r = lo; r <= hi; ++r) {
-            std::uint32_t blocked = rows_[r] & between;
-            if (r == a.row) blocked &= ~(1u << a.column);
-            if (r == b.row) blocked &= ~(1u << b.column);
-            if (!blocked) return true;
-        }
-    }
+    if (a.column != b.column &&
+        anyClearLine(rows_, std::max(down(a), down(b)), std::min(up(a), up(b)),
+                     bits(std::min(a.column, b.column), std::max(a.column, b.column)), a.row, a.column, b.row, b.column))
+        return true;
     // Column candidates: the same rule turned by a quarter.
-    if (a.row != b.row) {
-        const int lo = std::max(left(a), left(b));
-        const int hi = std::min(right(a), right(b));
-        const std::uint32_t between = bits(std::min(a.row, b.row), std::max(a.row, b.row));
-        for (int c = lo; c <= hi; ++c) {
-            std::uint32_t blocked = columns_[c] & between;
-            if (c == a.column) blocked &= ~(1u << a.row);
-            if (c == b.column) blocked &= ~(1u << b.row);
-            if (!blocked) return true;
-        }
+    return a.row != b.row &&
+           anyClearLine(columns_, std::max(left(a), left(b)), std::min(right(a), right(b)),
+                        bits(std::min(a.row, b.row), std::max(a.row, b.row)), a.column, a.row, b.column, b.row);
+}
+
+template <std::size_t N>
+bool PathIndex::anyClearLine(const std::array<std::uint32_t, N>& lines, int lo, int hi, std::uint32_t between,
+                             int aLine, int aBit, int bLine, int bBit) {
+    for (int line = lo; line <= hi; ++line) {
+        std::uint32_t blocked = lines[line] & between;
+        if (line == aLine) blocked &= ~(1u << aBit);
+        if (line == bLine) blocked &= ~(1u << bBit);
+        if (!blocked) return true;
     }
     return false;
 }
