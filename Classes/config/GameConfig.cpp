@@ -3,19 +3,19 @@
 namespace config {
 
 const std::string& GameConfig::leaderboardId() {
-  static const std::string id = "CgkIpairo_leaderboard_high_score";
+  static const std::string id = "pairo_leaderboard_high_score";
   return id;
 }
 
 const std::array<std::string, GameConfig::AchievementCount>& GameConfig::achievementIds() {
   static const std::array<std::string, AchievementCount> ids = {
-      "CgkIpairo_level_1",     "CgkIpairo_level_7",      "CgkIpairo_level_20",     "CgkIpairo_level_100",
-      "CgkIpairo_score_5000",  "CgkIpairo_score_10000",  "CgkIpairo_score_50000",  "CgkIpairo_score_100000",
-      "CgkIpairo_hint_10",     "CgkIpairo_hint_20",      "CgkIpairo_hint_50",      "CgkIpairo_hint_100",
-      "CgkIpairo_shuffle_10",  "CgkIpairo_shuffle_20",   "CgkIpairo_shuffle_50",   "CgkIpairo_shuffle_100",
-      "CgkIpairo_combo_3",     "CgkIpairo_combo_4",      "CgkIpairo_combo_5",      "CgkIpairo_combo_6",
-      "CgkIpairo_combo_7",     "CgkIpairo_combo_8",      "CgkIpairo_combo_9",      "CgkIpairo_combo_10",
-      "CgkIpairo_combo_15",
+      "pairo_level_1",     "pairo_level_7",      "pairo_level_20",     "pairo_level_100",
+      "pairo_score_5000",  "pairo_score_10000",  "pairo_score_50000",  "pairo_score_100000",
+      "pairo_hint_10",     "pairo_hint_20",      "pairo_hint_50",      "pairo_hint_100",
+      "pairo_shuffle_10",  "pairo_shuffle_20",   "pairo_shuffle_50",   "pairo_shuffle_100",
+      "pairo_combo_3",     "pairo_combo_4",      "pairo_combo_5",      "pairo_combo_6",
+      "pairo_combo_7",     "pairo_combo_8",      "pairo_combo_9",      "pairo_combo_10",
+      "pairo_combo_15",
   };
   return ids;
 }

@@ -6,26 +6,29 @@
 
 #include <engine/Log.hpp>
 
+#include <cmath>
 #include <exception>
+#include <limits>
 
 namespace {
 
-// The members of the file and the kind each must have.
-enum class Kind { Int, Number, Bool, Text };
+// The members of the file and the kind each must have. The two times are kept as floats: a number
+// beyond a float's range would turn infinite, and the next save could not write it back.
+enum class Kind { Int, Float, Bool, Text };
 struct Member {
   const char* key;
   Kind kind;
 };
 constexpr Member kMembers[] = {
     {"level", Kind::Int},       {"score", Kind::Int},        {"high_score", Kind::Int},
-    {"time", Kind::Number},     {"timeCombo", Kind::Number}, {"isCheckCombo", Kind::Bool},
+    {"time", Kind::Float},      {"timeCombo", Kind::Float},  {"isCheckCombo", Kind::Bool},
     {"str_board", Kind::Text},  {"rearrangeType", Kind::Int},
 };
 
 bool hasKind(const rapidjson::Value& value, Kind kind) {
   switch (kind) {
     case Kind::Int: return value.IsInt();
-    case Kind::Number: return value.IsNumber();
+    case Kind::Float: return value.IsNumber() && std::fabs(value.GetDouble()) <= std::numeric_limits<float>::max();
     case Kind::Bool: return value.IsBool();
     case Kind::Text: return value.IsString();
   }

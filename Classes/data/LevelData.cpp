@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -32,7 +33,10 @@ bool readTemplate(const nlohmann::json& level, const std::string& name, Template
   if (rearrange == level.end() || !rearrange->is_number()) return refuse("\"rearrange\" is missing or not a number");
   if (time == level.end() || !time->is_number()) return refuse("\"time\" is missing or not a number");
   const double seconds = time->get<double>();
-  if (!(seconds > 0.0) || !std::isfinite(seconds)) return refuse("\"time\" is not positive");
+  // The time is kept as a float: a larger one would turn infinite in the saved game.
+  if (!(seconds > 0.0) || seconds > std::numeric_limits<float>::max()) {
+    return refuse("\"time\" is not a positive number of seconds");
+  }
 
   long total = 0;
   std::vector<int> pictures;

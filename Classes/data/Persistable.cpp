@@ -10,7 +10,9 @@ std::string Persistable::pathOf(const std::string& name) {
 bool Persistable::save(const std::string& name) {
   const std::string path = pathOf(name);
   engine::log("Save Path: %s", path.c_str());
-  auto& file = files_[name];
+  // Keyed by the whole path: the writable folder is read at every save, as the name alone would
+  // keep writing to the folder of the first save.
+  auto& file = files_[path];
   if (!file) file = std::make_unique<DurableFile>(path);
   return file->write(toJSON());
 }

@@ -28,6 +28,6 @@ class Persistable : public engine::Ref {
   static std::string pathOf(const std::string& name);
 
  private:
-  // One per file name, so a failed write is retried on later frames.
+  // One per file path, so a failed write is retried on later frames.
   std::map<std::string, std::unique_ptr<DurableFile>> files_;
 };

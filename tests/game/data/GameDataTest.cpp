@@ -3,6 +3,7 @@
 #include "data/GameData.hpp"
 #include "data/LevelData.hpp"
 
+#include <engine/FileUtils.hpp>
 #include <engine/LogCapture.hpp>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,12 @@ TEST_F(GameDataTest, ANewRecordRoundTripsThroughTheFile) {
   ASSERT_TRUE(data_->save(GameData::FileName));
   EXPECT_EQ(readFile(path()),
             R"({"score":0,"high_score":0,"level":1,"time":500.0,"timeCombo":0.0,"isCheckCombo":false,"str_board":"","rearrangeType":0})");
+  // An integer time reads back as that many seconds (a board is kept, so no template replaces it).
+  data_->setTime(0.0f);
+  writeFile(path(), R"({"score":0,"high_score":0,"level":1,"time":500,"timeCombo":0,"isCheckCombo":false,"str_board":"1_1","rearrangeType":0})");
+  ASSERT_TRUE(data_->load(GameData::FileName));
+  EXPECT_EQ(data_->getTime(), 500.0f);
+
   data_->setScore(1250);
   data_->setHighScore(4000);
   data_->setLevel(2);
@@ -56,6 +63,15 @@ TEST_F(GameDataTest, ANewRecordRoundTripsThroughTheFile) {
   EXPECT_EQ(again->getStr_board(), "12_1,7_0");  // an unfinished board keeps its own time and mode
   EXPECT_EQ(again->getRearrangeType(), 5);
   again->release();
+}
+
+TEST_F(GameDataTest, EachSaveGoesToTheWritableFolderOfTheMoment) {
+  ASSERT_TRUE(data_->save(GameData::FileName));
+  engine::FileUtils::getInstance()->setWritablePath((dir_ / "other").string());
+  data_->setScore(3);
+  ASSERT_TRUE(data_->save(GameData::FileName));
+  EXPECT_NE(readFile(path()).find("\"score\":3"), std::string::npos);
+  EXPECT_NE(readFile((dir_ / "writable" / GameData::FileName).string()).find("\"score\":0"), std::string::npos);
 }
 
 TEST_F(GameDataTest, AFreshLevelTakesItsTemplate) {
@@ -94,6 +110,9 @@ TEST_F(GameDataTest, AnIncompleteOrMistypedSavedGameFailsAndChangesNothing) {
       R"({"score":5,"high_score":9,"level":0,"time":12.5,"timeCombo":0.0,"isCheckCombo":false,"str_board":"1_1","rearrangeType":1})",
       R"({"score":5,"high_score":9,"level":4294967296,"time":12.5,"timeCombo":0.0,"isCheckCombo":false,"str_board":"1_1","rearrangeType":1})",
       "{" + good + R"(,"default_time":"yes"})",
+      // Times beyond a float would turn infinite, and the next save could not be written whole.
+      R"({"score":5,"high_score":9,"level":4,"time":1e300,"timeCombo":0.0,"isCheckCombo":false,"str_board":"1_1","rearrangeType":1})",
+      R"({"score":5,"high_score":9,"level":4,"time":12.5,"timeCombo":-1e39,"isCheckCombo":false,"str_board":"1_1","rearrangeType":1})",
   };
   for (const std::string& text : bad) {
     data_->setScore(77);

@@ -48,9 +48,10 @@ TEST_F(LevelDataTest, MalformedTemplatesAreRefusedWithALogLine) {
     "level_7":{"board":[2],"rearrange":1,"time":10},
     "level_8":{"board":{"char1":2},"rearrange":"1","time":10},
     "level_9":{"board":{"char1":2},"rearrange":1e300,"time":10},
-    "level_10":7})");
-  for (int n = 1; n <= 10; ++n) EXPECT_TRUE(levels_.createBoard(n).empty()) << n;
-  EXPECT_EQ(engine::LogCapture::count("refused"), 10u);
+    "level_10":7,
+    "level_11":{"board":{"char1":2},"rearrange":1,"time":1e300}})");
+  for (int n = 1; n <= 11; ++n) EXPECT_TRUE(levels_.createBoard(n).empty()) << n;
+  EXPECT_EQ(engine::LogCapture::count("refused"), 11u);
   EXPECT_EQ(levels_.getRearRangeType(), 0);
 }
 

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <climits>
 #include <memory>
 #include <string>
@@ -96,12 +99,19 @@ TEST_F(EconomyTest, BalancesSaturateAndPacksGiveTheirContents) {
 }
 
 TEST_F(EconomyTest, BalancesSurviveARestartAndADamagedStoreIsKeptAside) {
-  {
+  // Another process gives the first-launch gift and ends at once, without running any destructor.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
     auto economy = open();
     economy->giveItem(IAPManager::GemId, 5);
     economy->giveItem(IAPManager::HintId, 1);
     economy->giveItem(IAPManager::ShuffleId, 1);
+    ::_exit(0);
   }
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   {
     auto economy = open();
     EXPECT_EQ(economy->getItemBalance(IAPManager::GemId), 5);

@@ -79,7 +79,9 @@ public final class PlaySim extends PluginSim {
                 return "";
             case "SubmitScore": {
                 String board = Json.string(request, "leaderboard_id", "");
-                long score = request.has("score") && request.get("score").isJsonPrimitive() ? request.get("score").getAsLong() : 0;
+                // A score that is not a JSON number reads as 0 instead of failing the call.
+                long score = request.has("score") && request.get("score").isJsonPrimitive()
+                        && request.get("score").getAsJsonPrimitive().isNumber() ? request.get("score").getAsLong() : 0;
                 synchronized (this) {
                     if (!scores.has(board) || scores.get(board).getAsLong() < score) scores.addProperty(board, score);
                 }
