@@ -14,6 +14,7 @@
 #include "managers/GPreferences.hpp"
 #include "managers/GameSettings.hpp"
 #include "managers/NotificationAgent.hpp"
+#include "utils/GUtils.hpp"
 
 #include <zo/core/CompleteAsynchronously.hpp>
 #include <zo/core/ServiceLocator.hpp>
@@ -197,6 +198,10 @@ TEST_F(ServicesJvmTest, TheReminderIsScheduledAndWithdrawnWithItsFields) {
   state = host.state("Notification");
   EXPECT_TRUE(state["pending"].empty());
   EXPECT_EQ(state["cleared"], 2);
+}
+
+TEST_F(ServicesJvmTest, TheScreenDensityComesFromTheHostActivityClass) {
+  EXPECT_FLOAT_EQ(GUtils::getScreenDpi(), 320.0f);  // the desktop activity's density
 }
 
 }  // namespace
