@@ -14,13 +14,13 @@ final class Rule {
     final String tag;
     final String prefix;
     int times;
-    final JsonObject spec;
+    final JsonObject json;
 
-    Rule(JsonObject spec) {
-        this.spec = spec;
-        this.tag = Json.string(spec, "tag", null);
-        this.prefix = Json.string(spec, "prefix", null);
-        this.times = (int) Json.number(spec, "times", 1);
+    Rule(JsonObject json) {
+        this.json = json;
+        this.tag = Json.string(json, "tag", null);
+        this.prefix = Json.string(json, "prefix", null);
+        this.times = (int) Json.number(json, "times", 1);
     }
 
     boolean matches(String candidate) {
@@ -35,31 +35,31 @@ final class Rule {
     }
 
     boolean simulate() {
-        return Json.bool(spec, "simulate", false);
+        return Json.bool(json, "simulate", false);
     }
 
     String fault() {
-        return Json.string(spec, "fault", null);
+        return Json.string(json, "fault", null);
     }
 
     String reply(String matchedTag, String callbackTag) {
-        return spec.has("reply") ? expand(Json.string(spec, "reply", ""), matchedTag, callbackTag) : null;
+        return json.has("reply") ? expand(Json.string(json, "reply", ""), matchedTag, callbackTag) : null;
     }
 
     String text() {
-        return Json.string(spec, "text", null);
+        return Json.string(json, "text", null);
     }
 
     String mode() {
-        return Json.string(spec, "mode", null);
+        return Json.string(json, "mode", null);
     }
 
     Double delay() {
-        return spec.has("delay") ? Json.number(spec, "delay", 0) : null;
+        return json.has("delay") ? Json.number(json, "delay", 0) : null;
     }
 
     JsonArray events() {
-        JsonElement events = spec.get("events");
+        JsonElement events = json.get("events");
         return events != null && events.isJsonArray() ? events.getAsJsonArray() : new JsonArray();
     }
 
