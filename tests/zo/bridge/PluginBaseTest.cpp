@@ -115,6 +115,14 @@ TEST(CodecTest, LenientReadersAnswerNothingForMalformedMessages) {
   EXPECT_EQ(zo::bridge::maskSecret("abcdef123456"), "...3456");
 }
 
+TEST(CodecTest, LogTextsAreCutBetweenCharactersAndShortSecretsAreHiddenWhole) {
+  // "é" is two bytes: a cut at byte 2 would split it.
+  EXPECT_EQ(zo::bridge::truncateForLog("a\xC3\xA9b", 2), "a...");
+  EXPECT_EQ(zo::bridge::truncateForLog("abc", 3), "abc");
+  EXPECT_EQ(zo::bridge::maskSecret("12345678"), "...");
+  EXPECT_EQ(zo::bridge::maskSecret("token-\xF0\x9F\x98\x80"), "...\xF0\x9F\x98\x80");
+}
+
 zo::core::Task<void> awaitBool(zo::core::Task<bool> task, std::optional<bool>& out) { out = co_await std::move(task); }
 
 TEST(CallsTest, AsyncCallsSendNothingUntilStartedAndKeepTheirTexts) {

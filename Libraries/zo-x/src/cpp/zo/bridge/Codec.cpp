@@ -41,14 +41,27 @@ std::optional<bool> readBool(const nlohmann::json& object, const char* key) {
   return it->get<bool>();
 }
 
+namespace {
+
+// True for the bytes that continue a UTF-8 sequence (10xxxxxx).
+bool isContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+}  // namespace
+
 std::string truncateForLog(const std::string& text, std::size_t limit) {
   if (text.size() <= limit) return text;
-  return text.substr(0, limit) + "...";
+  // Cut before a character, never inside one: the log line stays valid UTF-8.
+  std::size_t end = limit;
+  while (end > 0 && isContinuationByte(text[end])) --end;
+  return text.substr(0, end) + "...";
 }
 
 std::string maskSecret(const std::string& secret) {
-  if (secret.size() <= 4) return "...";
-  return "..." + secret.substr(secret.size() - 4);
+  // A short secret would be mostly shown by its last four characters: show none of it.
+  if (secret.size() <= 8) return "...";
+  std::size_t start = secret.size() - 4;
+  while (start > 0 && isContinuationByte(secret[start])) --start;
+  return "..." + secret.substr(start);
 }
 
 }  // namespace zo::bridge

@@ -51,9 +51,9 @@ std::optional<std::string> readString(const nlohmann::json& object, const char* 
 std::optional<std::int64_t> readInteger(const nlohmann::json& object, const char* key);
 std::optional<bool> readBool(const nlohmann::json& object, const char* key);
 
-/// A text for a log line: at most `limit` bytes of it, with "..." when cut.
+/// A text for a log line: at most `limit` bytes of it, cut between characters, with "..." when cut.
 std::string truncateForLog(const std::string& text, std::size_t limit = 64);
-/// A secret for a log line: only its last four characters.
+/// A secret for a log line: only its last four characters, and nothing of one of 8 bytes or fewer.
 std::string maskSecret(const std::string& secret);
 
 }  // namespace zo::bridge
