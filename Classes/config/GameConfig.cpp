@@ -26,7 +26,7 @@ const std::string& GameConfig::feedbackMail() {
 }
 
 const std::string& GameConfig::connectionTestHost() {
-  static const std::string host = "connectivity.example.com";
+  static const std::string host = "example.com";
   return host;
 }
 

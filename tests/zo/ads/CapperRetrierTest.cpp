@@ -1,4 +1,5 @@
 #include <support/ads/AdClock.hpp>
+#include <support/SystemLogCapture.hpp>
 #include <support/TaskProbe.hpp>
 #include <zo/ads/Capper.hpp>
 #include <zo/ads/LockCapper.hpp>
@@ -56,12 +57,6 @@ TEST_F(CapperTest, AReleaseOutlivingItsCapperDoesNothing) {
   capper->cap();
   capper.reset();
   clock.advance(2.0);
-}
-
-TEST_F(CapperTest, ANegativeIntervalIsReadAsZero) {
-  Capper capper(-3.0f);
-  capper.cap();
-  EXPECT_FALSE(capper.isCapped());
 }
 
 TEST(LockCapperTest, OnlyTheLockCaps) {
@@ -230,6 +225,24 @@ TEST_F(RetrierTest, ALoopWhoseRetrierIsGoneMakesNoFurtherAttempt) {
   clock.advance(5.0);
   EXPECT_TRUE(loop->done);
   EXPECT_EQ(attempts.times.size(), 1u);
+}
+
+TEST_F(RetrierTest, NegativeDurationsAreReadAsZeroWithAWarning) {
+  zo::testing::SystemLogCapture log;
+  Capper capper(-3.0f);
+  capper.cap();
+  EXPECT_FALSE(capper.isCapped());
+
+  // Both delays read as 0: every wait is the jitter alone.
+  auto retrier = std::make_shared<Retrier>(-2.0f, 2.0f, -10.0f);
+  attempts.answers = {false, false, true};
+  const auto operation = attempts.operation();
+  const double start = clock.now();
+  auto loop = startTask(retrier->process(operation));
+  clock.advance(3.1);
+  ASSERT_TRUE(loop->done);
+  expectWaits(attempts.waits(start), {0, 0, 0});
+  EXPECT_EQ(log.count("read as 0", core::LogLevel::Warn), 3u);
 }
 
 TEST_F(RetrierTest, NullRetrierNeverCallsTheOperation) {

@@ -173,6 +173,22 @@ TEST_F(DefaultFullScreenAdTest, DestroyStopsListeningInOrderAndRunsTheDestroyer)
   ad = make(&HostDrivenAd::anyCompleted);
 }
 
+TEST_F(DefaultFullScreenAdTest, AnAdThatCannotRegisterEveryHandlerLeavesNoneOfItsOwnBehind) {
+  // Another handler already holds the fourth tag of "R9".
+  const MessageHelper taken(Prefix, "R9");
+  bridge.registerHandler([](const std::string&) {}, taken.onClicked());
+  EXPECT_THROW(std::make_shared<DefaultFullScreenAd>(Prefix, bridge, logger, displayer, [] {},
+                                                     &HostDrivenAd::anyCompleted, "ad_mob", "R9"),
+               std::runtime_error);
+  for (const auto& tag : {taken.onLoaded(), taken.onFailedToLoad(), taken.onFailedToShow(), taken.onClosed()}) {
+    EXPECT_FALSE(bridge.hasHandler(tag)) << tag;
+  }
+  // The other handler and the fixture's ad are untouched.
+  EXPECT_TRUE(bridge.hasHandler(taken.onClicked()));
+  EXPECT_TRUE(bridge.hasHandler(tags.onClicked()));
+  bridge.deregisterHandler(taken.onClicked());
+}
+
 TEST_F(DefaultFullScreenAdTest, HostAndConfigurationTextIsLoggedVerbatim) {
   auto odd = std::make_shared<DefaultFullScreenAd>(Prefix, bridge, logger, displayer, [] {}, &HostDrivenAd::anyCompleted,
                                                    "ad_mob", "%s%n%d");

@@ -42,9 +42,11 @@ struct GenericFullScreenAdTest : ::testing::Test {
 
 TEST_F(GenericFullScreenAdTest, TheConnectionTestAsksForTheSettingsHostWithTheShortTimeOut) {
   inner->loaded = true;
+  const std::string previous = GenericFullScreenAd::getConnectionTestHost();
   GenericFullScreenAd::setConnectionTestHost("probe.example");
   auto show = startTask(ad->show());
-  GenericFullScreenAd::setConnectionTestHost("www.google.com");
+  // The request already sent keeps its name.
+  GenericFullScreenAd::setConnectionTestHost(previous);
   ASSERT_EQ(bridge.sent(ConnectionTestTag).size(), 1u);
   EXPECT_EQ(bridge.sent(ConnectionTestTag)[0].message, R"({"host_name":"probe.example","time_out":0.20000000298023224})");
   answerTest("false");

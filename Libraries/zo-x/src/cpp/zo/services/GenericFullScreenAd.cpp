@@ -9,7 +9,7 @@ namespace zo::services {
 namespace {
 
 std::string& connectionTestHost() {
-  static std::string hostName = "www.google.com";
+  static std::string hostName = GenericFullScreenAd::DefaultConnectionTestHost;
   return hostName;
 }
 

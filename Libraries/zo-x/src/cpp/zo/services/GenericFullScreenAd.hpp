@@ -27,7 +27,13 @@ class GenericFullScreenAd : public ads::IFullScreenAd, public GenericAd {
   /// applies the time-out.
   static core::Task<bool> testConnection(float timeOut);
 
-  /// The public web host the connection test asks the host to reach (a setting).
+  /// The connection-test host until the game sets its own: a public name reserved for examples,
+  /// which resolves and answers, and which is no one's product.
+  static constexpr const char* DefaultConnectionTestHost = "example.com";
+
+  /// The public web host the connection test asks the host to reach (a setting). The game sets it
+  /// at start-up, before its first full-screen show; a request already under way keeps the name
+  /// it was sent with.
   static const std::string& getConnectionTestHost();
   static void setConnectionTestHost(const std::string& hostName);
 
