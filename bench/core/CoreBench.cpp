@@ -20,7 +20,7 @@
 
 namespace {
 
-const std::string kTag = "Bench_ping";
+const std::string kTag = "Platform_benchPing";
 const std::string kMessage = "{\"level\":12,\"name\":\"bench\"}";
 
 // The JVM, the host and the library, once per process, on the benchmark's (engine) thread.
@@ -30,7 +30,7 @@ zo::core::IMessageBridge& library() {
     options.classPath = ZO_HOST_CLASSPATH;
     options.libraryPath = ZO_NATIVE_LIBRARY;
     options.configJson = R"({"record":false,"script":[
-        {"prefix":"Bench_","times":0,"reply":"pong","mode":"inline"}]})";
+        {"prefix":"Platform_bench","times":0,"reply":"pong","mode":"inline"}]})";
     if (!desktop::JvmHost::start(options)) std::abort();
     zo::core::PluginManager::initializePlugins();
     return &zo::core::PluginManager::getBridge();

@@ -214,7 +214,7 @@ public final class Host {
 
     public void initializePlugins(String version) {
         JsonObject entry = recorder.add(now(), "jni", "zo_staticInitializePlugins", "");
-        entry.addProperty("message", version);
+        Recorder.put(entry, "message", version);
         synchronized (lock) {
             initialized = true;
         }
@@ -222,7 +222,7 @@ public final class Host {
 
     public void setActivity(Object object) {
         JsonObject entry = recorder.add(now(), "jni", "zo_staticSetActivity", "");
-        entry.addProperty("message", object == null ? "null" : object.getClass().getSimpleName());
+        Recorder.put(entry, "message", object == null ? "null" : object.getClass().getSimpleName());
         synchronized (lock) {
             storedActivity = object;
         }
@@ -236,11 +236,11 @@ public final class Host {
     }
 
     public void setLogLevel(int priority) {
-        recorder.add(now(), "jni", "zo_staticSetLogLevel", "").addProperty("message", Integer.toString(priority));
+        Recorder.put(recorder.add(now(), "jni", "zo_staticSetLogLevel", ""), "message", Integer.toString(priority));
     }
 
     public void addPlugin(String name) {
-        recorder.add(now(), "jni", "zo_staticAddPlugin", "").addProperty("message", name);
+        Recorder.put(recorder.add(now(), "jni", "zo_staticAddPlugin", ""), "message", name);
         if (!PLUGIN_NAMES.contains(name)) violation("unknown plugin " + name);
         PluginSim created = null;
         synchronized (lock) {
@@ -255,7 +255,7 @@ public final class Host {
     }
 
     public void removePlugin(String name) {
-        recorder.add(now(), "jni", "zo_staticRemovePlugin", "").addProperty("message", name);
+        Recorder.put(recorder.add(now(), "jni", "zo_staticRemovePlugin", ""), "message", name);
         synchronized (lock) {
             int count = addCounts.getOrDefault(name, 0) - 1;
             if (count < 0) {
@@ -269,7 +269,7 @@ public final class Host {
 
     public boolean runOnMainThread() {
         boolean refuse = Json.bool(Json.child(config(), "ui"), "refuseRunOnMainThread", false);
-        recorder.add(now(), "jni", "zo_runOnMainThread", "").addProperty("reply", Boolean.toString(!refuse));
+        Recorder.put(recorder.add(now(), "jni", "zo_runOnMainThread", ""), "reply", Boolean.toString(!refuse));
         if (refuse) return false;
         ui().post(ThreadKt::zo_runOnMainThreadCallback);
         return true;
@@ -277,8 +277,8 @@ public final class Host {
 
     public void runOnMainThreadDelayed(int id, float seconds) {
         JsonObject entry = recorder.add(now(), "jni", "zo_runOnMainThreadDelayed", "");
-        entry.addProperty("id", id);
-        entry.addProperty("seconds", seconds);
+        Recorder.put(entry, "id", id);
+        Recorder.put(entry, "seconds", seconds);
         boolean hold = Json.bool(Json.child(config(), "ui"), "holdDelayed", false);
         if (hold) {
             synchronized (lock) {
@@ -291,7 +291,7 @@ public final class Host {
 
     private void callDelayed(int id) {
         ThreadKt.zo_runOnMainThreadDelayedCallback(id);
-        recorder.add(now(), "h2n", "zo_runOnMainThreadDelayedCallback", "").addProperty("id", id);
+        Recorder.put(recorder.add(now(), "h2n", "zo_runOnMainThreadDelayedCallback", ""), "id", id);
     }
 
     /** Every native-to-host message: record, match a script rule, route by prefix, answer. */
@@ -309,10 +309,10 @@ public final class Host {
         PluginSim sim;
         String prefix;
         JsonObject entry = recorder.add(now(), "n2h", callbackTag != null ? "async" : "sync", tag);
-        entry.addProperty("message", message);
+        Recorder.put(entry, "message", message);
         if (callbackTag != null) {
-            entry.addProperty("callback_tag", callbackTag);
-            entry.addProperty("inner", inner);
+            Recorder.put(entry, "callback_tag", callbackTag);
+            Recorder.put(entry, "inner", inner);
         }
         synchronized (lock) {
             if (!initialized) violations.add("message before initialize-plugins: " + tag);
@@ -323,7 +323,7 @@ public final class Host {
             prefix = route.prefix;
             if (route.violation != null) violations.add(route.violation);
         }
-        entry.addProperty("plugin", sim == null ? "" : sim.name());
+        Recorder.put(entry, "plugin", sim == null ? "" : sim.name());
         String fault = rule == null ? null : rule.fault();
         Call call = new Call(tag, prefix == null ? "" : prefix, inner, callbackTag, fault);
 
@@ -344,14 +344,14 @@ public final class Host {
         if (rule != null) followUps(rule, tag, callbackTag, sim);
 
         if ("throw".equals(fault)) {
-            entry.addProperty("reply", "throw");
+            Recorder.put(entry, "reply", "throw");
             throw new RuntimeException("sim fault");
         }
         if (callbackTag == null) {
-            entry.addProperty("reply", answer);
+            Recorder.put(entry, "reply", answer);
             return answer;
         }
-        entry.addProperty("mode", mode);
+        Recorder.put(entry, "mode", mode);
         if (answer != null && !"never".equals(fault)) {
             boolean hold = "hold".equals(fault);
             schedule(callbackTag, answer, mode, delay, hold, "reply", sim == null ? "" : sim.name());
@@ -387,10 +387,10 @@ public final class Host {
             requestTag = unanswered.remove(tag);
         }
         JsonObject entry = recorder.add(now(), "h2n", kind, tag);
-        entry.addProperty("message", message);
-        entry.addProperty("plugin", plugin);
-        entry.addProperty("mode", mode);
-        if (requestTag != null) entry.addProperty("request_tag", requestTag);
+        Recorder.put(entry, "message", message);
+        Recorder.put(entry, "plugin", plugin);
+        Recorder.put(entry, "mode", mode);
+        if (requestTag != null) Recorder.put(entry, "request_tag", requestTag);
     }
 
     private String unansweredTag(String tag) {

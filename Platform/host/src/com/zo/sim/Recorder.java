@@ -20,9 +20,9 @@ final class Recorder {
         keeping = on;
     }
 
-    /** Appends an entry (seq, t and thread filled in) and returns it; a loose one when not keeping. */
+    /** Appends an entry (seq, t and thread filled in) and returns it; null when not keeping. */
     synchronized JsonObject add(double time, String dir, String kind, String tag) {
-        if (!keeping) return new JsonObject();
+        if (!keeping) return null;
         JsonObject entry = new JsonObject();
         entry.addProperty("seq", nextSeq++);
         entry.addProperty("t", time);
@@ -33,6 +33,19 @@ final class Recorder {
         entry.addProperty("ui", Host.get().ui().isCurrent());
         entries.add(entry);
         return entry;
+    }
+
+    /** Sets a member of an entry that add() returned (nothing when it kept none). */
+    static void put(JsonObject entry, String key, String value) {
+        if (entry != null) entry.addProperty(key, value);
+    }
+
+    static void put(JsonObject entry, String key, Number value) {
+        if (entry != null) entry.addProperty(key, value);
+    }
+
+    static void put(JsonObject entry, String key, Boolean value) {
+        if (entry != null) entry.addProperty(key, value);
     }
 
     synchronized void clear() {
