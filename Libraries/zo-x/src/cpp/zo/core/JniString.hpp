@@ -11,6 +11,9 @@ namespace zo::core {
 class JniString {
  public:
   static std::unique_ptr<JniString> create(JNIEnv* env, const std::u16string& text);
+  /// The same for text of ASCII characters 1 to 127 only, which reads the same as modified UTF-8
+  /// and so goes through the VM's cheaper NewStringUTF.
+  static std::unique_ptr<JniString> createAscii(JNIEnv* env, const std::string& text);
 
   JniString(const JniString&) = delete;
   JniString& operator=(const JniString&) = delete;

@@ -3,6 +3,7 @@
 #include <zo/core/Logger.hpp>
 #include <zo/core/Utf.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -89,7 +90,11 @@ std::string JniUtils::toString(JNIEnv* env, jstring string) {
   return utf16ToUtf8(units, static_cast<std::size_t>(length));
 }
 
-std::unique_ptr<JniString> JniUtils::toJavaString(const std::string& text) { return toJavaString(utf8ToUtf16(text)); }
+std::unique_ptr<JniString> JniUtils::toJavaString(const std::string& text) {
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return c > 0 && static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) return JniString::createAscii(getEnv(), text);
+  return toJavaString(utf8ToUtf16(text));
+}
 
 std::unique_ptr<JniString> JniUtils::toJavaString(const std::u16string& text) {
   return JniString::create(getEnv(), text);
@@ -131,6 +136,15 @@ std::unique_ptr<JniString> JniString::create(JNIEnv* env, const std::u16string& 
   if (env) {
     JniExceptionChecker checker(env);
     string = env->NewString(reinterpret_cast<const jchar*>(text.data()), static_cast<jsize>(text.size()));
+  }
+  return std::unique_ptr<JniString>(new JniString(env, string));
+}
+
+std::unique_ptr<JniString> JniString::createAscii(JNIEnv* env, const std::string& text) {
+  jstring string = nullptr;
+  if (env) {
+    JniExceptionChecker checker(env);
+    string = env->NewStringUTF(text.c_str());
   }
   return std::unique_ptr<JniString>(new JniString(env, string));
 }
