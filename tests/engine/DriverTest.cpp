@@ -3,9 +3,11 @@
 #include <engine/AudioEngine.hpp>
 #include <engine/Button.hpp>
 #include <engine/Clock.hpp>
+#include <engine/Create.hpp>
 #include <engine/Director.hpp>
 #include <engine/EventDispatcher.hpp>
 #include <engine/EventListenerKeyboard.hpp>
+#include <engine/EventListenerTouchOneByOne.hpp>
 #include <engine/HttpClient.hpp>
 #include <engine/HttpRequest.hpp>
 #include <engine/HttpResponse.hpp>
@@ -60,6 +62,46 @@ TEST_F(DriverTest, TapsANamedNodeThroughProtectedChildren) {
   EXPECT_EQ(driver_.worldCenter(ok), Vec2(200, 100));
   EXPECT_NE(driver_.dump().find("'okButton'"), std::string::npos);
   EXPECT_EQ(driver_.touchListeners().size(), 1u);
+}
+
+// Shows the children of one of its parts as its own, as the library's button does.
+class Redirecting : public Node {
+ public:
+  static Redirecting* create() { return createDefault<Redirecting>(); }
+  bool init() override {
+    part_ = Node::create();
+    addProtectedChild(part_);
+    return true;
+  }
+  using Node::addChild;
+  void addChild(Node* child, int z, int tag) override { part_->addChild(child, z, tag); }
+  const std::vector<Node*>& getChildren() const override { return part_->getChildren(); }
+
+ private:
+  Node* part_ = nullptr;
+};
+
+TEST_F(DriverTest, FindsEachNodeOnceAndReportsRepeatedMoves) {
+  auto* button = Redirecting::create();
+  scene_->addChild(button);
+  auto* label = Node::create();
+  label->setName("label");
+  button->addChild(label);
+  EXPECT_EQ(driver_.findAll([](Node* n) { return n->getName() == "label"; }).size(), 1u);
+  const std::string dump = driver_.dump();
+  EXPECT_EQ(dump.find("'label'"), dump.rfind("'label'")) << dump;
+
+  // A device repeats moves at the same place; the touch's delta is then zero.
+  std::vector<Vec2> deltas;
+  auto* l = EventListenerTouchOneByOne::create();
+  l->onTouchBegan = [](Touch*, Event*) { return true; };
+  l->onTouchMoved = [&](Touch* t, Event*) { deltas.push_back(t->getDelta()); };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(l, 1);
+  driver_.touchBegan(Vec2(10, 10));
+  driver_.touchMoved(Vec2(10, 10));
+  driver_.touchMoved(Vec2(15, 10));
+  driver_.touchEnded(Vec2(15, 10));
+  EXPECT_EQ(deltas, (std::vector<Vec2>{Vec2(0, 0), Vec2(5, 0)}));
 }
 
 TEST_F(DriverTest, BackKeyClockRandomAndQueue) {

@@ -16,6 +16,9 @@
 #include <engine/EventDispatcher.hpp>
 #include <engine/Scene.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,7 +41,8 @@ class Screen : public Layer, public MemberVariableAssigner, public SelectorResol
     return true;
   }
   bool onAssignCustomProperty(Ref*, const char* name, const Value& v) override {
-    journal->push_back(std::string("custom ") + name + "=" + v.asString());
+    journal->push_back(std::string("custom ") + name + "=" + v.asString() +
+                       (v.getType() == Value::Type::DOUBLE ? " (double)" : ""));
     return true;
   }
   SEL_MenuHandler onResolveMenuItemSelector(Ref* target, const char* name) override {
@@ -48,7 +52,12 @@ class Screen : public Layer, public MemberVariableAssigner, public SelectorResol
   SEL_ControlHandler onResolveControlSelector(Ref* target, const char* name) override {
     return target == this ? static_cast<SEL_ControlHandler>(&Screen::onControl) : nullptr;
   }
-  void onNodeLoaded(Node*, NodeLoader*) override { journal->push_back("loaded root"); }
+  void onNodeLoaded(Node*, NodeLoader*) override {
+    journal->push_back("loaded root with " + std::to_string(getChildrenCount()) + " children");
+  }
+  ~Screen() override {
+    if (journal) journal->push_back("root destroyed");
+  }
   void onOk(Ref*) {}
   void onControl(Ref*, ControlButton::EventType e) { journal->push_back("control " + std::to_string(e)); }
 };
@@ -68,6 +77,13 @@ class RecordingLoader : public NodeLoaderFor<Screen, LayerLoader> {
   }
 };
 
+// The reader's own node-loaded listener: called for every node, after the node's own.
+struct ReaderListener : NodeLoaderListener {
+  void onNodeLoaded(Node* node, NodeLoader*) override {
+    journal->push_back("reader loaded tag " + std::to_string(node->getTag()) + (node->getParent() ? " parented" : ""));
+  }
+};
+
 constexpr const char* kScene = R"({
   "format": "zo-scene", "version": 1, "designSize": [480, 320], "rootContainerSize": null,
   "root": {
@@ -78,7 +94,8 @@ constexpr const char* kScene = R"({
       {"key": "block", "kind": "block", "value": {"selector": "onOk", "target": "root"}},
       {"key": "block", "kind": "block", "value": {"selector": "nobody", "target": "root"}}
     ],
-    "customProperties": [{"name": "textKey", "kind": "string", "value": "hello"}],
+    "customProperties": [{"name": "textKey", "kind": "string", "value": "hello"},
+                         {"name": "ratio", "kind": "float", "value": 2}],
     "children": [
       {"class": "Node", "binding": {"target": "root", "name": "first"},
        "properties": [{"key": "tag", "kind": "int", "value": 1},
@@ -118,13 +135,18 @@ class ReaderTest : public enginetest::KernelFixture {
 };
 
 TEST_F(ReaderTest, OrderOfWorkPerNodeAndValueKinds) {
-  auto* reader = new Reader(library_);
+  ReaderListener listener;
+  auto* reader = new Reader(library_, nullptr, nullptr, &listener);
   reader->setResolutionScale(2);
   Node* root = reader->readNodeGraphFromString(kScene, nullptr, Size(480, 320));
   ASSERT_NE(root, nullptr);
+  // Each child is read whole (binding, loaded callbacks) before it is added to its parent; the
+  // parent's own loaded callback sees all its children.
   EXPECT_EQ(log_, (std::vector<std::string>{"prop visible", "prop tag", "resolve onOk", "block block resolved",
                                             "resolve nobody", "block block none", "custom textKey=hello",
-                                            "bind first tag 1", "bind go tag 2", "loaded root"}));
+                                            "custom ratio=2 (double)", "bind first tag 1", "reader loaded tag 1",
+                                            "bind go tag 2", "reader loaded tag 2", "reader loaded tag -1",
+                                            "loaded root with 3 children", "reader loaded tag 7"}));
   ASSERT_EQ(root->getChildrenCount(), 3u);
   Node* first = root->getChildByTag(1);
   // x: 10 % of the container's 480; y: from the top of 320.
@@ -148,6 +170,12 @@ TEST_F(ReaderTest, OrderOfWorkPerNodeAndValueKinds) {
   Director::getInstance()->getEventDispatcher()->dispatchTouch(EventTouch::EventCode::ENDED, &t);
   EXPECT_EQ(log_, std::vector<std::string>{"control 32"});
   reader->release();
+
+  // The control button does not keep its handler's target (the root) alive.
+  log_.clear();
+  Director::getInstance()->replaceScene(Scene::create());
+  stepFrames(1);
+  EXPECT_EQ(log_, std::vector<std::string>{"root destroyed"});
 }
 
 TEST_F(ReaderTest, UnknownClassAnswersNullAndHooksRunAfterEveryReading) {
@@ -169,6 +197,14 @@ TEST_F(ReaderTest, UnknownClassAnswersNullAndHooksRunAfterEveryReading) {
   EXPECT_EQ(hooks, 1);
   EXPECT_EQ(reader->readNodeGraphFromFile("missing/Scene"), nullptr);
   EXPECT_EQ(hooks, 2);
+  // Anywhere in the tree, not only at the root; the half-built tree goes (ASan).
+  EXPECT_EQ(reader->readNodeGraphFromString(R"({"format": "zo-scene", "version": 1, "root": {"class": "Node",
+      "children": [{"class": "Node"}, {"class": "Node", "children": [{"class": "Gone"}]}]}})",
+                                            nullptr, Size(480, 320)),
+            nullptr);
+  EXPECT_EQ(LogCapture::count("no loader for class 'Gone'", 6), 1u);
+  EXPECT_EQ(hooks, 3);
+  stepFrames(1);
 
   // A loader that throws: the hooks run, the exception goes on, nothing leaks (ASan).
   struct Throwing : NodeLoader {
@@ -179,7 +215,7 @@ TEST_F(ReaderTest, UnknownClassAnswersNullAndHooksRunAfterEveryReading) {
                    R"({"format": "zo-scene", "version": 1, "root": {"class": "Node", "children": [{"class": "Boom"}]}})",
                    nullptr, Size(480, 320)),
                std::bad_function_call);
-  EXPECT_EQ(hooks, 3);
+  EXPECT_EQ(hooks, 4);
   reader->release();
   stepFrames(1);
   counter = nullptr;
@@ -187,12 +223,35 @@ TEST_F(ReaderTest, UnknownClassAnswersNullAndHooksRunAfterEveryReading) {
 
 TEST_F(ReaderTest, SpriteFramesFromASheetAreLoadedOncePerReader) {
   SpriteFrameCache::getInstance()->removeSpriteFrames();
-  auto* reader = new Reader(library_);
+  std::filesystem::create_directories(tempDir_ / "art");
+  std::ofstream(tempDir_ / "art/ui.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>frames</key><dict>
+  <key>tile_1.png</key><dict><key>frame</key><string>{{0,0},{40,30}}</string><key>offset</key><string>{0,0}</string>
+    <key>rotated</key><false/><key>sourceSize</key><string>{40,30}</string></dict>
+</dict><key>metadata</key><dict><key>textureFileName</key><string>ui.png</string></dict></dict></plist>)";
   const std::string scene = R"({"format": "zo-scene", "version": 1, "root": {"class": "Sprite", "properties": [
-      {"key": "spriteFrame", "kind": "spriteFrame", "value": {"sheet": "", "file": "missing.png"}}]}})";
+      {"key": "spriteFrame", "kind": "spriteFrame", "value": {"sheet": "ui.plist", "file": "tile_1.png"}}],
+      "children": [{"class": "Sprite", "properties": [
+      {"key": "spriteFrame", "kind": "spriteFrame", "value": {"sheet": "", "file": "missing.png"}}]}]}})";
+  auto* reader = new Reader(library_);
+  reader->setResourceRootPath("art/");
   Node* root = reader->readNodeGraphFromString(scene, nullptr, Size(480, 320));
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(static_cast<Sprite*>(root)->getSpriteFrameName(), "") << "a missing image gives no frame";
+  EXPECT_EQ(static_cast<Sprite*>(root)->getSpriteFrameName(), "tile_1.png");
+  EXPECT_EQ(root->getContentSize(), Size(40, 30));
+  EXPECT_EQ(static_cast<Sprite*>(root->getChildren()[0])->getSpriteFrameName(), "") << "a missing image gives no frame";
+  EXPECT_EQ(reader->getLoadedSpriteSheets(), std::set<std::string>{"art/ui.plist"});
+
+  // The same reader does not add the sheet again; a fresh one does.
+  SpriteFrameCache::getInstance()->removeSpriteFrames();
+  root = reader->readNodeGraphFromString(scene, nullptr, Size(480, 320));
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(static_cast<Sprite*>(root)->getSpriteFrameName(), "");
+  reader->release();
+  reader = new Reader(library_);
+  reader->setResourceRootPath("art/");
+  root = reader->readNodeGraphFromString(scene, nullptr, Size(480, 320));
+  EXPECT_EQ(static_cast<Sprite*>(root)->getSpriteFrameName(), "tile_1.png");
   reader->release();
 }
 

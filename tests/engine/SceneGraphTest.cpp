@@ -230,8 +230,9 @@ TEST_F(SceneGraphTest, ReplaceWithoutTransitionAtTheNextStepFive) {
   second->addChild(Probe::create("second"));
   Director::getInstance()->replaceScene(second);
   stepFrames(1);
-  EXPECT_EQ(log_, (std::vector<std::string>{"second.enter", "second.resume(running)", "second.enterFinished",
-                                            "first.exitStart", "first.exit", "first.pause", "first.destroyed"}));
+  // The old scene leaves first: what it pushed on exit-undo stacks comes off before the new one pushes.
+  EXPECT_EQ(log_, (std::vector<std::string>{"first.exitStart", "first.exit", "first.pause", "first.destroyed",
+                                            "second.enter", "second.resume(running)", "second.enterFinished"}));
 }
 
 TEST_F(SceneGraphTest, CrossFadeExitsTheOutgoingSceneBeforeTheIncomingOneFinishes) {

@@ -46,6 +46,15 @@ TEST_F(ServicesTest, SettingsStoreSurvivesARestartExactly) {
   EXPECT_EQ(store->getStringForKey("name"), "Xin chào \"x\"");
   EXPECT_EQ(store->getStringForKey("launches", "d"), "d") << "typed: an int is not a string";
   EXPECT_EQ(FileUtils::getInstance()->getWriteCount(store->getFilePath()), 4);
+
+  // A set followed by a flush (what every caller of the store does) is one write; nothing
+  // unsaved, nothing written.
+  store->setIntegerForKey("launches", 4);
+  EXPECT_TRUE(store->flush());
+  EXPECT_TRUE(store->flush());
+  EXPECT_EQ(FileUtils::getInstance()->getWriteCount(store->getFilePath()), 5);
+  store->reload();
+  EXPECT_EQ(store->getIntegerForKey("launches"), 4);
 }
 
 TEST_F(ServicesTest, DamagedSettingsFileIsMovedAsideAndDefaultsUsed) {

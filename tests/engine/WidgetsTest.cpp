@@ -1,5 +1,6 @@
 #include <engine/Button.hpp>
 #include <engine/ControlButton.hpp>
+#include <engine/Create.hpp>
 #include <engine/Director.hpp>
 #include <engine/EditBox.hpp>
 #include <engine/EventDispatcher.hpp>
@@ -128,6 +129,39 @@ TEST_F(WidgetsTest, ButtonPressZoomsAndScale9KeepsTheOldAdaptFlag) {
   EXPECT_FALSE(b->isHighlighted());
   touch(EventTouch::EventCode::ENDED, Vec2(240, 160));
   EXPECT_EQ(clicks, 1);
+}
+
+// A button that moves its title into a holder of its own, as a subclass may.
+class HeldTitleButton : public Button {
+ public:
+  static HeldTitleButton* create() { return createDefault<HeldTitleButton>(); }
+
+ protected:
+  void initRenderer() override {
+    Button::initRenderer();
+    auto* holder = Node::create();
+    addProtectedChild(holder);
+    titleRenderer_->retain();
+    removeProtectedChild(titleRenderer_, true);
+    holder->addChild(titleRenderer_);
+    titleRenderer_->release();
+  }
+};
+
+TEST_F(WidgetsTest, ButtonRenderersAndTitleFollowItsSize) {
+  auto* b = HeldTitleButton::create();
+  b->setScale9Enabled(true);
+  b->setContentSize(Size(120, 40));
+  b->setTitleText("OK");
+  scene_->addChild(b);
+  stepFrames(1);
+  EXPECT_EQ(b->getTitleLabel()->getPosition(), Vec2(60, 20)) << "centred also outside the button itself";
+  EXPECT_EQ(b->getRendererNormal()->getPreferredSize(), Size(120, 40));
+  b->setContentSize(Size(200, 50));
+  stepFrames(1);
+  EXPECT_EQ(b->getRendererNormal()->getPreferredSize(), Size(200, 50));
+  EXPECT_EQ(b->getRendererClicked()->getPreferredSize(), Size(200, 50));
+  EXPECT_EQ(b->getTitleLabel()->getPosition(), Vec2(100, 25));
 }
 
 TEST_F(WidgetsTest, TextSizesFromItsLabelOrItsArea) {

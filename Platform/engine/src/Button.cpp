@@ -232,7 +232,14 @@ void Button::adaptRenderers() {
   adapt(buttonNormalRenderer_, normalTextureAdaptDirty_);
   adapt(buttonClickedRenderer_, pressedTextureAdaptDirty_);
   adapt(buttonDisabledRenderer_, disabledTextureAdaptDirty_);
-  if (titleRenderer_ && titleRenderer_->getParent() == this) titleRenderer_->setPosition(middle);
+  // Centred wherever the title lives (a subclass may move it into a child of its own size).
+  if (titleRenderer_) titleRenderer_->setPosition(middle);
+}
+
+void Button::setContentSize(const Size& size) {
+  Widget::setContentSize(size);
+  // The renderers follow the new size at the next adaptation.
+  normalTextureAdaptDirty_ = pressedTextureAdaptDirty_ = disabledTextureAdaptDirty_ = true;
 }
 
 Widget* Button::createCloneInstance() { return Button::create(); }

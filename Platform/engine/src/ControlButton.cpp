@@ -55,7 +55,8 @@ bool ControlButton::initWithLabelAndBackgroundSprite(Label* title, Scale9Sprite*
 void ControlButton::addHandler(Ref* target, Handler handler, int events) {
   ENGINE_ASSERT(target != nullptr && handler != nullptr, "a target and a handler");
   if (!target || !handler) return;
-  target->retain();
+  // Not retained: the target is normally an ancestor (the scene file's root), and a reference
+  // from the button to it would keep the whole screen or dialog alive for ever.
   handlers_.push_back({target, handler, nullptr, events});
 }
 
@@ -63,13 +64,7 @@ void ControlButton::addHandler(const HandlerFunction& handler, int events) {
   if (handler) handlers_.push_back({nullptr, nullptr, handler, events});
 }
 
-void ControlButton::removeAllHandlers() {
-  auto old = std::move(handlers_);
-  handlers_.clear();
-  for (auto& h : old) {
-    if (h.target) h.target->release();
-  }
-}
+void ControlButton::removeAllHandlers() { handlers_.clear(); }
 
 void ControlButton::sendActionsForControlEvents(int events) {
   retain();

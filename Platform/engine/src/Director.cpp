@@ -101,14 +101,16 @@ void Director::switchScenes() {
     if (old) old->release();  // the transition holds it now
     return;
   }
-  next->onEnter();
-  next->onEnterTransitionDidFinish();
+  // Without a transition the old scene leaves before the new one enters, as at the end of a
+  // transition: what the old scene undoes on exit (a screen name it pushed) comes off first.
   if (old) {
     old->onExitTransitionDidStart();
     old->onExit();
     old->cleanup();
     old->release();
   }
+  next->onEnter();
+  next->onEnterTransitionDidFinish();
 }
 
 void Director::endScene() {

@@ -65,13 +65,22 @@ struct EndOfReading {
   }
 };
 
-Value customValue(const json& v) {
+// A custom property's value as its kind says ("float" 2 is a float, not an int); without a
+// known kind, as the JSON value is.
+Value customValue(const std::string& kind, const json& v) {
+  if (kind == "bool") return Value(v.is_boolean() && v.get<bool>());
+  if (kind == "int") return Value(v.is_number() ? v.get<int>() : 0);
+  if (kind == "float") return Value(v.is_number() ? v.get<double>() : 0.0);
+  if (kind == "string") return Value(v.is_string() ? v.get<std::string>() : std::string());
   if (v.is_boolean()) return Value(v.get<bool>());
   if (v.is_number_integer()) return Value(v.get<int>());
   if (v.is_number()) return Value(v.get<double>());
   if (v.is_string()) return Value(v.get<std::string>());
   return Value();
 }
+
+// A whole number of an array entry, or 0 when the entry is not a number.
+int intAt(const json& v, std::size_t i) { return i < v.size() && v[i].is_number() ? v[i].get<int>() : 0; }
 
 }  // namespace
 
@@ -169,21 +178,29 @@ Node* Reader::readNode(const json& description, Node* parent) {
     return nullptr;
   }
   Node* node = loader->loadNode(parent, this);
-  if (!node) return nullptr;
+  if (!node) {
+    logWithPriority(LogPriority::Error, kLogTag, "Reader: the loader of class '%s' made no node", className.c_str());
+    return nullptr;
+  }
   // Held while its subtree is read; the root is held by the reading itself.
   node->retain();
   const bool isRoot = animationManager_->getRootNode() == nullptr;
   if (isRoot) animationManager_->setRootNode(node);
+  bool complete = false;
   try {
-    readBody(description, loader, node, parent);
+    complete = readBody(description, loader, node, parent);
   } catch (...) {
     if (!isRoot) node->release();  // the root is released by the reading
     throw;
   }
+  if (!complete) {
+    if (!isRoot) node->release();
+    return nullptr;
+  }
   return node;
 }
 
-void Reader::readBody(const json& description, NodeLoader* loader, Node* node, Node* parent) {
+bool Reader::readBody(const json& description, NodeLoader* loader, Node* node, Node* parent) {
 
   animated_.clear();
   if (auto it = description.find("animatedProperties"); it != description.end() && it->is_array()) {
@@ -197,7 +214,7 @@ void Reader::readBody(const json& description, NodeLoader* loader, Node* node, N
   if (auto it = description.find("customProperties"); it != description.end() && it->is_array()) {
     for (const auto& c : *it) {
       const std::string name = text(c, "name");
-      const Value value = c.contains("value") ? customValue(c["value"]) : Value();
+      const Value value = c.contains("value") ? customValue(text(c, "kind"), c["value"]) : Value();
       bool taken = false;
       if (auto* a = dynamic_cast<MemberVariableAssigner*>(node)) taken = a->onAssignCustomProperty(node, name.c_str(), value);
       if (!taken && assigner_) assigner_->onAssignCustomProperty(node, name.c_str(), value);
@@ -212,14 +229,16 @@ void Reader::readBody(const json& description, NodeLoader* loader, Node* node, N
   }
   if (auto it = description.find("children"); it != description.end() && it->is_array()) {
     for (const auto& childDescription : *it) {
+      // A node that cannot be made fails the whole reading (its error line is written).
       Node* child = readNode(childDescription, node);
-      if (!child) continue;
+      if (!child) return false;
       node->addChild(child);
       child->release();
     }
   }
   if (auto* l = dynamic_cast<NodeLoaderListener*>(node)) l->onNodeLoaded(node, loader);
   if (listener_) listener_->onNodeLoaded(node, loader);
+  return true;
 }
 
 void Reader::readProperty(NodeLoader* loader, Node* node, Node* parent, const json& property) {
@@ -265,10 +284,10 @@ void Reader::readProperty(NodeLoader* loader, Node* node, Node* parent, const js
     loader->onHandlePropTypeByte(node, parent, key, static_cast<unsigned char>(v), this);
   } else if (kind == "color3") {
     Color3B c;
-    if (value.is_array() && value.size() >= 3) {
-      c = Color3B(static_cast<std::uint8_t>(std::clamp(value[0].get<int>(), 0, 255)),
-                  static_cast<std::uint8_t>(std::clamp(value[1].get<int>(), 0, 255)),
-                  static_cast<std::uint8_t>(std::clamp(value[2].get<int>(), 0, 255)));
+    if (value.is_array()) {
+      c = Color3B(static_cast<std::uint8_t>(std::clamp(intAt(value, 0), 0, 255)),
+                  static_cast<std::uint8_t>(std::clamp(intAt(value, 1), 0, 255)),
+                  static_cast<std::uint8_t>(std::clamp(intAt(value, 2), 0, 255)));
     }
     base(Value(ValueVector{Value(int(c.r)), Value(int(c.g)), Value(int(c.b))}));
     loader->onHandlePropTypeColor3(node, parent, key, c, this);
@@ -334,7 +353,10 @@ void Reader::readProperty(NodeLoader* loader, Node* node, Node* parent, const js
     loader->onHandlePropTypeFlip(node, parent, key, v, this);
   } else if (kind == "blendFunc") {
     BlendFunc b;
-    if (value.is_array() && value.size() >= 2) b = BlendFunc{value[0].get<unsigned int>(), value[1].get<unsigned int>()};
+    if (value.is_array()) {
+      b = BlendFunc{static_cast<unsigned int>(std::max(0, intAt(value, 0))),
+                    static_cast<unsigned int>(std::max(0, intAt(value, 1)))};
+    }
     loader->onHandlePropTypeBlendFunc(node, parent, key, b, this);
   } else if (kind == "block" || kind == "blockControl") {
     const std::string selector = text(value, "selector");

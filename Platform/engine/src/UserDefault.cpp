@@ -23,6 +23,7 @@ void UserDefault::ensureLoaded() {
   if (path == loadedFrom_) return;
   loadedFrom_ = path;
   values_ = json::object();
+  unsaved_ = false;
   auto* files = FileUtils::getInstance();
   if (!files->isFileExist(path)) return;
   const std::string text = files->getStringFromFile(path);
@@ -57,7 +58,8 @@ const json* UserDefault::find(const std::string& key, const char* type) {
 void UserDefault::put(const std::string& key, const char* type, json value) {
   ensureLoaded();
   values_[key] = json{{"type", type}, {"value", std::move(value)}};
-  flush();
+  unsaved_ = true;
+  write();
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool def) {
@@ -97,7 +99,9 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 
 void UserDefault::deleteValueForKey(const std::string& key) {
   ensureLoaded();
-  if (values_.erase(key) > 0) flush();
+  if (values_.erase(key) == 0) return;
+  unsaved_ = true;
+  write();
 }
 
 bool UserDefault::hasKey(const std::string& key) {
@@ -107,10 +111,16 @@ bool UserDefault::hasKey(const std::string& key) {
 
 bool UserDefault::flush() {
   ensureLoaded();
+  // Every change was written when it was made; only a write that failed is left to do.
+  return !unsaved_ || write();
+}
+
+bool UserDefault::write() {
   // Invalid UTF-8 in a string value is replaced rather than failing the whole write.
   const std::string text = values_.dump(2, ' ', false, json::error_handler_t::replace);
   const bool ok = FileUtils::getInstance()->writeStringToFile(text, getFilePath());
   if (!ok) logWithPriority(LogPriority::Error, kLogTag, "UserDefault: could not write %s", getFilePath().c_str());
+  if (ok) unsaved_ = false;
   return ok;
 }
 

@@ -65,6 +65,8 @@ class Button : public Widget {
   Size getNormalTextureSize() const { return normalTextureSize_; }
 
   void ignoreContentAdaptWithSize(bool ignore) override;
+  /// A new size makes every state's adaptation pending again.
+  void setContentSize(const Size& size) override;
   std::string getDescription() const override;
 
  protected:

@@ -41,7 +41,8 @@ class ControlButton : public Layer {
   bool init() override;
   bool initWithLabelAndBackgroundSprite(Label* title, Scale9Sprite* background);
 
-  /// `target` is retained while registered.
+  /// `target` is not retained (it is the root or the owner of the scene file, which outlives
+  /// its buttons); it must outlive the registration.
   void addHandler(Ref* target, Handler handler, int events);
   void addHandler(const HandlerFunction& handler, int events);
   void removeAllHandlers();

@@ -52,9 +52,10 @@ class Director {
 
   /// The first scene; it enters at step 5 of the next frame (no transition).
   void runWithScene(Scene* scene);
-  /// Switches at step 5 of the next frame (of this frame when asked in steps 1 to 4). A
-  /// TransitionScene runs as described there; asked while one runs, that one ends at once
-  /// before the new switch starts.
+  /// Switches at step 5 of the next frame (of this frame when asked in steps 1 to 4). Without
+  /// a transition the running scene exits (and is cleaned up and released) before the new one
+  /// enters. A TransitionScene runs as described there; asked while one runs, that one ends at
+  /// once before the new switch starts.
   void replaceScene(Scene* scene);
   /// The running scene (a TransitionScene while one runs).
   Scene* getRunningScene() const { return runningScene_; }

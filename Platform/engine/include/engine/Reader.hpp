@@ -23,9 +23,10 @@ class Scene;
 class SelectorResolver;
 
 /// Reads scene files (the JSON format of SCENE_FORMAT.md, "<name>.scene.json" found through
-/// the search paths). Per node, in this order: loader by class (unknown: error line, the read
-/// answers null), loadNode, properties in file order (animated ones also recorded as base
-/// values), custom properties, member binding, children (addChild), node-loaded callbacks.
+/// the search paths). Per node, in this order: loader by class (unknown, or a loader that makes
+/// no node: error line, and the whole reading answers null), loadNode, properties in file order
+/// (animated ones also recorded as base values), custom properties, member binding, children
+/// (addChild), node-loaded callbacks.
 /// End-of-reading hooks run after every read, also when it ends by an exception; a half-built
 /// tree is released then and the exception goes on. A fresh reader per read.
 class Reader : public Ref {
@@ -63,7 +64,8 @@ class Reader : public Ref {
 
  private:
   Node* readNode(const nlohmann::json& description, Node* parent);
-  void readBody(const nlohmann::json& description, NodeLoader* loader, Node* node, Node* parent);
+  /// False when a node below could not be made (the reading then answers null).
+  bool readBody(const nlohmann::json& description, NodeLoader* loader, Node* node, Node* parent);
   void readProperty(NodeLoader* loader, Node* node, Node* parent, const nlohmann::json& property);
   Ref* resolveTarget(const std::string& name) const;
 

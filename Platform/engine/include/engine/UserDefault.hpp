@@ -8,9 +8,10 @@ namespace engine {
 
 /// The engine's key-value settings store: one JSON file in the writable folder
 /// ("engine_settings.json"), each value kept with its type (doubles written with 17 digits,
-/// so they read back exactly). Every set writes the file atomically (flush does it too); a
-/// file that does not parse is moved aside with ".corrupt" appended, an error line is
-/// written and the store starts empty. It is read on first use after the writable folder is
+/// so they read back exactly). Every set writes the file atomically, so a value survives a
+/// crash without a flush; flush writes only what a failed write left unsaved (callers that
+/// flush after each set cost one write per set). A file that does not parse is moved aside
+/// with ".corrupt" appended, an error line is written and the store starts empty. It is read on first use after the writable folder is
 /// set, and again when the folder changes. Engine thread only.
 class UserDefault {
  public:
@@ -32,7 +33,7 @@ class UserDefault {
   void deleteValueForKey(const std::string& key);
   bool hasKey(const std::string& key);
 
-  /// Writes the file; false when the write failed.
+  /// Writes the file when a change is not saved yet; false when that write failed.
   bool flush();
   std::string getFilePath() const;
   /// Forgets what was read: the next access reads the file again (a restart, for tests).
@@ -43,9 +44,11 @@ class UserDefault {
   void ensureLoaded();
   const nlohmann::json* find(const std::string& key, const char* type);
   void put(const std::string& key, const char* type, nlohmann::json value);
+  bool write();
 
   nlohmann::json values_ = nlohmann::json::object();
   std::string loadedFrom_;
+  bool unsaved_ = false;
 };
 
 }  // namespace engine

@@ -44,6 +44,10 @@ std::string className(const Node* node) {
 
 EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
 
+// The node's own child list: a node may redirect getChildren to one of its parts (a button to
+// its container), which the walk reaches anyway through the protected children.
+const std::vector<Node*>& ownChildren(Node* node) { return node->Node::getChildren(); }
+
 void walkAll(Node* node, const std::function<bool(Node*)>& visit) {
   // Stops at the first node for which `visit` answers true.
   bool stop = false;
@@ -53,7 +57,7 @@ void walkAll(Node* node, const std::function<bool(Node*)>& visit) {
       stop = true;
       return;
     }
-    for (Node* c : n->getChildren()) go(c);
+    for (Node* c : ownChildren(n)) go(c);
     for (Node* c : n->getProtectedChildren()) go(c);
   };
   if (node) go(node);
@@ -163,7 +167,6 @@ void Driver::touchBegan(const Vec2& world, int id) {
 
 void Driver::touchMoved(const Vec2& world, int id) {
   Touch& t = touchFor(id);
-  if (t.getLocation() == world) return;
   t.setTouchInfo(id, world);
   dispatcher()->dispatchTouch(EventTouch::EventCode::MOVED, &t);
 }
@@ -297,7 +300,7 @@ std::string Driver::dump(Node* from) const {
                   n->isVisible(), n->getOpacity(), n->isRunning(), n->isPaused(), n->getNumberOfRunningActions());
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << className(n) << text << "\n";
     for (Node* c : n->getProtectedChildren()) line(c, depth + 1);
-    for (Node* c : n->getChildren()) line(c, depth + 1);
+    for (Node* c : ownChildren(n)) line(c, depth + 1);
   };
   if (Node* start = from ? from : root()) line(start, 0);
   return out.str();

@@ -67,7 +67,8 @@ class Driver {
 
   // --- input ----------------------------------------------------------------------------------
   void touchBegan(const Vec2& world, int id = 0);
-  /// A move to the same place is not reported (as on a device).
+  /// Reported also when the place is unchanged (devices repeat moves: the touch's delta is
+  /// then zero).
   void touchMoved(const Vec2& world, int id = 0);
   void touchEnded(const Vec2& world, int id = 0);
   void touchCancelled(const Vec2& world, int id = 0);
