@@ -167,7 +167,8 @@ void Board::saveBoard() {
     engine::log("Board : saveBoard");
     if (rules_.remaining() < 1) return;
     const std::string text = SavedBoard::encode(rules_.grid());
-    engine::log("Board : saveBoard with str_board = %s", text.c_str());
+    // The line shows the text as built, each entry followed by "," (the stored string drops the last).
+    engine::log("Board : saveBoard with str_board = %s,", text.c_str());
     gameData_->setStr_board(text);
     gameData_->save(GameData::FileName);
 }
@@ -466,7 +467,11 @@ void Board::clearPicture(int id) {
     }
     dropPick();
     const int removed = rules_.removePicture(id);
-    reflect();
-    tilesLeft(MatchScore * removed);
+    // A match line may have taken the picture's last tiles meanwhile: nothing has changed, and
+    // an emptied board has already ended the level.
+    if (removed > 0) {
+        reflect();
+        tilesLeft(MatchScore * removed);
+    }
     findingType_ = FindingNone;
 }

@@ -69,6 +69,10 @@ void Cell::addListener() {
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     if (listener_) dispatcher->removeEventListener(listener_);
     listener_ = engine::EventListenerTouchOneByOne::create();
+    // Vertically neighbouring squares share an edge: a touch exactly on it would be claimed by
+    // both, and one tap would pick two tiles (and could match them). The square that claims a
+    // touch keeps it.
+    listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
     listener_->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
     dispatcher->addEventListenerWithFixedPriority(listener_, TouchPriority);

@@ -36,6 +36,8 @@ void BoardFixture::SetUp() {
     driver_->setResourceRoot(ZO_RESOURCES_DIR);
     driver_->setWritablePath((dir_ / "writable").string());
     driver_->setContentScale(2);
+    // A fixed instant: the deals and reshuffles, seeded from the engine clock, repeat.
+    driver_->setClock(1700000000.123456);
     engine::FileUtils::getInstance()->setSearchPaths({"sound"});
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("character.plist");
 

@@ -7,6 +7,7 @@
 #include "board/SavedBoard.hpp"
 #include "data/GameData.hpp"
 
+#include <engine/Clock.hpp>
 #include <engine/Director.hpp>
 #include <engine/Label.hpp>
 #include <engine/RepeatForever.hpp>
@@ -67,7 +68,27 @@ TEST_F(BoardNode, LaysOutTheGridAndDealsFourOfEachPictureWithoutASavedGame) {
     const auto saved = SavedBoard::decode(savedBoard(), [](int) { return true; });
     ASSERT_TRUE(saved.has_value()) << savedFile();
     EXPECT_EQ(*saved, board->getRules().grid());
+    EXPECT_EQ(driver_->logCount("Board : saveBoard with str_board = " + savedBoard() + ","), 1u);
     EXPECT_EQ(driver_->logCount("Board: init end"), 1u);
+}
+
+TEST_F(BoardNode, DealsAndReshufflesWithTheGeneratorSeededFromTheEngineClock) {
+    // The clock's microseconds are beyond 32 bits: the seed takes their low 32 bits.
+    auto seeded = [] {
+        return BoardRules::Generator(BoardRules::seedFromMicroseconds(static_cast<std::uint64_t>(engine::Clock::nowMicros())));
+    };
+    BoardRules expected;
+    auto dealing = seeded();
+    expected.deal({}, dealing);
+    Board* board = createBoard();
+    ASSERT_EQ(board->getRules().grid(), expected.grid());
+
+    driver_->advanceClock(0.000321);
+    auto shuffling = seeded();
+    expected.shuffle(shuffling);
+    board->shuffle();
+    EXPECT_EQ(board->getRules().grid(), expected.grid());
+    EXPECT_EQ(shownRows(8), drawnRows(expected.grid(), 8));
 }
 
 TEST_F(BoardNode, ALevelWithTooFewPicturesDealsTheDefaultOnes) {
@@ -99,6 +120,13 @@ TEST_F(BoardNode, TwoJoinableTilesPlayPositiveDrawTheLineAndLeaveAFewFramesLater
     tap({2, 1});
     EXPECT_EQ(cell({2, 1})->getState(), CellState::Normal);
     EXPECT_EQ(effects().size(), 3u);
+    // Nor once a dialog's hiding has resumed the squares and a tap on the screen has set the
+    // listener type: the running line alone keeps the picks out.
+    board->resume();
+    board->setListenerType(Board::ListenerTapped);
+    tap({2, 1});
+    EXPECT_EQ(cell({2, 1})->getState(), CellState::Normal);
+    EXPECT_EQ(board->getLastCell(), nullptr);
 
     const int before = GameData::getInstance()->getScore();
     stepSeconds(0.5f);
@@ -126,6 +154,17 @@ TEST_F(BoardNode, TwoTilesThatCannotJoinPlayNegativeAndGoBackToNormal) {
     }
     EXPECT_EQ(board->getAnimation(), nullptr);
     EXPECT_EQ(board->getLastCell(), nullptr);
+}
+
+TEST_F(BoardNode, ATapOnTheEdgeBetweenTwoSquaresPicksOnlyOne) {
+    Board* board = boardFrom({"A", "A"});
+    const engine::Vec2 edge = worldCentre(cell({1, 1})) + engine::Vec2(0, board->getSizeCell().height / 2);
+    tapAt(edge);
+    EXPECT_THAT(effects(), ElementsAre("click.wav"));
+    EXPECT_EQ(board->getAnimation(), nullptr);
+    const int picked = (cell({1, 1})->getState() == CellState::Selected) + (cell({2, 1})->getState() == CellState::Selected);
+    EXPECT_EQ(picked, 1);
+    EXPECT_NE(board->getLastCell(), nullptr);
 }
 
 TEST_F(BoardNode, ReleasingThePickedSquareAgainUnpicksIt) {
@@ -309,7 +348,16 @@ TEST_F(BoardNode, TheOnePictureClearTakesEveryTileOfOnePictureOnce) {
 
     const int score = GameData::getInstance()->getScore();
     const int remaining = board->getRemaining();
-    stepSeconds(1.3f);
+    // Each tile pulses: 0.9 / 1.3 / 0.9 for the background (0.7 / 1.1 / 0.7 for the picture),
+    // then back to rest by 1.25 s.
+    stepSeconds(0.75f);
+    EXPECT_NEAR(targets.front()->getBackground()->getScaleX(), 0.9f, 0.02f);
+    EXPECT_NEAR(targets.front()->getBackground()->getScaleY(), 0.9f, 0.02f);
+    EXPECT_NEAR(targets.front()->getCharacter()->getScale(), 0.7f, 0.02f);
+    stepSeconds(0.55f);
+    EXPECT_FLOAT_EQ(targets.back()->getBackground()->getScaleX(), board->restingScale());
+    EXPECT_FLOAT_EQ(targets.back()->getBackground()->getScaleY(), 1.5f);
+    EXPECT_FLOAT_EQ(targets.back()->getCharacter()->getScale(), std::min(board->restingScale(), 1.5f));
     tap({1, 3});
     EXPECT_EQ(board->getLastCell(), nullptr) << "no pick while the clear runs";
     EXPECT_EQ(board->getRemaining(), remaining);
@@ -331,6 +379,39 @@ TEST_F(BoardNode, TheOnePictureClearOfTheLastTilesEndsTheLevel) {
     EXPECT_EQ(board->getRemaining(), 0);
     EXPECT_EQ(screen_->levelEnds, 1);
     EXPECT_EQ(board->getFindingType(), Board::FindingNone);
+}
+
+TEST_F(BoardNode, AClearWhosePictureALineHasTakenEndsNoLevelAgain) {
+    Board* board = boardFrom({"A.A"});
+    tap({1, 1});
+    tap({1, 3});
+    ASSERT_NE(board->getAnimation(), nullptr);
+    ASSERT_EQ(board->findAllIn1Character().size(), 2u);  // the only picture left: the line's
+    stepSeconds(1.5f);
+    EXPECT_EQ(screen_->levelEnds, 1);
+    EXPECT_EQ(GameData::getInstance()->getScore(), 50);
+    EXPECT_EQ(board->getFindingType(), Board::FindingNone);
+}
+
+TEST_F(BoardNode, AScreenLeavingKeepsTheComboLabelOfTheScreenAfterIt) {
+    auto screenWithLabel = [](engine::Label*& label) {
+        GameScene* screen = GameScene::create();
+        screen->retain();
+        label = engine::Label::create();
+        screen->addChild(label);
+        GameScene::_lblComboX2 = label;
+        return screen;
+    };
+    engine::Label* oldLabel = nullptr;
+    engine::Label* newLabel = nullptr;
+    GameScene* old = screenWithLabel(oldLabel);
+    GameScene* next = screenWithLabel(newLabel);
+    old->release();
+    stepFrames(1);
+    EXPECT_EQ(GameScene::_lblComboX2, newLabel);
+    next->release();
+    stepFrames(1);
+    EXPECT_EQ(GameScene::_lblComboX2, nullptr);
 }
 
 }  // namespace
