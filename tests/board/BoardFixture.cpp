@@ -29,7 +29,7 @@ RecordingGameScene* RecordingGameScene::create() { return engine::createDefault<
 
 void BoardFixture::SetUp() {
     driver_ = std::make_unique<engine::testing::Driver>();
-    // One folder per process, emptied for each test: the saved game keeps its file's path.
+    // One folder per process, emptied for each test.
     dir_ = std::filesystem::temp_directory_path() / ("board-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "writable");
