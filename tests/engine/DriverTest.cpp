@@ -6,8 +6,11 @@
 #include <engine/Create.hpp>
 #include <engine/Director.hpp>
 #include <engine/EventDispatcher.hpp>
+#include <engine/EventListenerCustom.hpp>
 #include <engine/EventListenerKeyboard.hpp>
 #include <engine/EventListenerTouchOneByOne.hpp>
+#include <engine/GLProgram.hpp>
+#include <engine/GLProgramCache.hpp>
 #include <engine/HttpClient.hpp>
 #include <engine/HttpRequest.hpp>
 #include <engine/HttpResponse.hpp>
@@ -102,6 +105,23 @@ TEST_F(DriverTest, FindsEachNodeOnceAndReportsRepeatedMoves) {
   driver_.touchMoved(Vec2(15, 10));
   driver_.touchEnded(Vec2(15, 10));
   EXPECT_EQ(deltas, (std::vector<Vec2>{Vec2(0, 0), Vec2(5, 0)}));
+}
+
+TEST_F(DriverTest, ALostContextLeavesOwnProgramsToTheirOwners) {
+  auto* cache = GLProgramCache::getInstance();
+  cache->addGLProgram(GLProgram::createWithByteArrays("void main(){}", "void main(){}"), "own_program");
+  bool ownLinked = true, builtInLinked = false;
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
+      EventListenerCustom::create(EventDispatcher::EVENT_RENDERER_RECREATED,
+                                  [&](EventCustom*) {
+                                    ownLinked = cache->getGLProgram("own_program")->isLinked();
+                                    builtInLinked =
+                                        cache->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR)->isLinked();
+                                  }),
+      -1);
+  driver_.fireRendererRecreated();
+  EXPECT_FALSE(ownLinked) << "rebuilt by its owner on the event, not by the engine";
+  EXPECT_TRUE(builtInLinked);
 }
 
 TEST_F(DriverTest, BackKeyClockRandomAndQueue) {

@@ -109,6 +109,25 @@ TEST_F(EventsTest, SwallowingClaimerHidesTheTouchAndPausedListenersAreSkipped) {
   EXPECT_TRUE(log_.empty());
 }
 
+TEST_F(EventsTest, AClaimWhoseEndWasDroppedDoesNotCatchTheNextTouch) {
+  bool claim = true;
+  auto* l = EventListenerTouchOneByOne::create();
+  l->onTouchBegan = [&](Touch*, Event*) { return claim; };
+  l->onTouchEnded = [this](Touch*, Event*) { log_.push_back("ended"); };
+  dispatcher()->addEventListenerWithFixedPriority(l, 1);
+  Touch touch;  // one Touch for every touch of finger 0, as the test driver keeps it
+  touch.start(0, Vec2(10, 10));
+  dispatcher()->dispatchTouch(EventTouch::EventCode::BEGAN, &touch);
+  dispatcher()->setInputEnabled(false);  // a transition starts: the end is dropped
+  dispatcher()->dispatchTouch(EventTouch::EventCode::ENDED, &touch);
+  dispatcher()->setInputEnabled(true);
+  claim = false;
+  touch.start(0, Vec2(300, 10));
+  dispatcher()->dispatchTouch(EventTouch::EventCode::BEGAN, &touch);
+  dispatcher()->dispatchTouch(EventTouch::EventCode::ENDED, &touch);
+  EXPECT_TRUE(log_.empty()) << "the second touch was never claimed";
+}
+
 TEST_F(EventsTest, BackKeyGoesFrontMostFirstAndStopsWhenAsked) {
   EXPECT_EQ(static_cast<int>(EventKeyboard::KeyCode::KEY_BACK), 6);
   auto* screen = Node::create();

@@ -247,6 +247,11 @@ void EventDispatcher::dispatchTouch(EventTouch::EventCode code, Touch* touch) {
   EventTouch event(code, touch);
   event.retain();
   const auto listeners = ordered(static_cast<int>(EventListener::Type::TOUCH_ONE_BY_ONE), nullptr);
+  if (code == EventTouch::EventCode::BEGAN) {
+    // A touch that begins is a new touch, even on a reused Touch: claims left over from one
+    // whose end was never delivered (input was off) must not receive this one's phases.
+    for (EventListener* l : listeners) static_cast<EventListenerTouchOneByOne*>(l)->unclaim(touch);
+  }
   for (EventListener* l : listeners) l->retain();
   for (EventListener* l : listeners) {
     auto* listener = static_cast<EventListenerTouchOneByOne*>(l);

@@ -142,12 +142,20 @@ GLProgram* GLProgramCache::getGLProgram(const std::string& key) const {
 }
 
 void GLProgramCache::reloadDefaultGLPrograms() {
-  for (auto& [name, p] : programs_) {
+  // Only the engine's own programs: the others belong to whoever made them, who rebuilds them
+  // when told that the renderer was recreated.
+  for (const char* name : {GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR, GLProgram::SHADER_NAME_POSITION_COLOR}) {
+    GLProgram* p = getGLProgram(name);
+    if (!p) continue;
     const std::string v = p->getVertexSource(), f = p->getFragmentSource();
     p->reset();
     p->initWithByteArrays(v, f);
     p->link();
   }
+}
+
+void GLProgramCache::loseContextForTesting() {
+  for (auto& [name, p] : programs_) p->reset();
 }
 
 void GLProgramCache::reset() {

@@ -13,8 +13,11 @@ class GLProgramCache {
   static GLProgramCache* getInstance();
   void addGLProgram(GLProgram* program, const std::string& key);
   GLProgram* getGLProgram(const std::string& key) const;
-  /// Resets and rebuilds every cached program (as after the GL context was recreated).
+  /// Resets and rebuilds the engine's built-in programs (as after the GL context was
+  /// recreated); other cached programs are left to their owners.
   void reloadDefaultGLPrograms();
+  /// Every cached program loses its compiled state, as when the GL context is lost (tests).
+  void loseContextForTesting();
   /// Back to the built-in programs only (tests).
   void reset();
 

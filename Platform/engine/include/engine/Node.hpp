@@ -60,6 +60,9 @@ class Node : public Ref {
   virtual void removeAllChildren();
   virtual void removeAllChildrenWithCleanup(bool cleanup);
   virtual void reorderChild(Node* child, int localZOrder);
+  /// Nothing to do here: children are kept in (z, arrival) order as they are added or
+  /// reordered. Virtual, so a node that keeps its children in a part can forward it.
+  virtual void sortAllChildren() {}
   virtual void removeFromParent();
   virtual void removeFromParentAndCleanup(bool cleanup);
   Node* getParent() const { return parent_; }

@@ -317,7 +317,9 @@ std::size_t Driver::logCount(const std::string& text, int priority) const { retu
 void Driver::clearLogs() { LogCapture::clear(); }
 
 void Driver::fireRendererRecreated() {
-  GLProgramCache::getInstance()->reloadDefaultGLPrograms();
+  auto* cache = GLProgramCache::getInstance();
+  cache->loseContextForTesting();
+  cache->reloadDefaultGLPrograms();
   dispatcher()->dispatchCustomEvent(EventDispatcher::EVENT_RENDERER_RECREATED);
 }
 

@@ -114,7 +114,8 @@ class Driver {
   std::size_t assertionCount() const;
   std::size_t logCount(const std::string& text, int priority = -1) const;
   void clearLogs();
-  /// Fires "event_renderer_recreated" after rebuilding the cached programs (a lost GL context).
+  /// A lost GL context: every cached program loses its compiled state, the engine rebuilds its
+  /// built-in ones, then "event_renderer_recreated" is dispatched (other owners rebuild theirs).
   void fireRendererRecreated();
 
  private:
