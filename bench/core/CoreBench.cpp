@@ -33,7 +33,10 @@ zo::core::IMessageBridge& library() {
         {"prefix":"Platform_bench","times":0,"reply":"pong","mode":"inline"}]})";
     if (!desktop::JvmHost::start(options)) std::abort();
     zo::core::PluginManager::initializePlugins();
-    return &zo::core::PluginManager::getBridge();
+    // The host's Java code is compiled by the JIT as it runs: warm it up before the first figure.
+    auto& bridge = zo::core::PluginManager::getBridge();
+    for (int i = 0; i < 200'000; ++i) bridge.call(kTag, kMessage);
+    return &bridge;
   }();
   return *bridge;
 }

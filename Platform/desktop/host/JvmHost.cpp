@@ -3,6 +3,9 @@
 #include "host/HostControl.hpp"
 
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace desktop {
@@ -20,6 +23,13 @@ bool JvmHost::start(const Options& options) {
   // The process keeps its own signal handlers (sanitizers, crash reports).
   vmOptions.push_back({const_cast<char*>("-Xrs"), nullptr});
   if (options.checkJni) vmOptions.push_back({const_cast<char*>("-Xcheck:jni"), nullptr});
+  // Extra JVM options for diagnosis (a profiler, GC logs), separated by spaces.
+  std::vector<std::string> extra;
+  if (const char* more = std::getenv("ZO_JVM_OPTIONS")) {
+    std::istringstream words(more);
+    for (std::string word; words >> word;) extra.push_back(word);
+  }
+  for (auto& word : extra) vmOptions.push_back({word.data(), nullptr});
   JavaVMInitArgs args{};
   args.version = JNI_VERSION_1_8;
   args.nOptions = static_cast<jint>(vmOptions.size());

@@ -469,10 +469,72 @@ public final class Host {
         return Json.child(Json.child(config, "plugins"), name);
     }
 
-    // {"callback_tag": tag + digits, "message": text}: the library's asynchronous request, read
-    // with a streaming reader (this runs for every message). Null for anything else.
+    private static final String REQUEST_HEAD = "{\"callback_tag\":\"";
+    private static final String REQUEST_MIDDLE = "\",\"message\":\"";
+
+    // {"callback_tag": tag + digits, "message": text}: the library's asynchronous request. This runs
+    // for every message, so the library's own compact form is read directly; anything else that
+    // starts like a request goes through the JSON reader. Null for a message that is no request.
     private static JsonObject asyncRequest(String tag, String message) {
-        if (!message.startsWith("{\"callback_tag\":")) return null;
+        if (!message.startsWith(REQUEST_HEAD)) return null;
+        String[] fast = compactRequest(tag, message);
+        if (fast != null) {
+            JsonObject request = new JsonObject();
+            request.addProperty("callback_tag", fast[0]);
+            request.addProperty("message", fast[1]);
+            return request;
+        }
+        return readRequest(tag, message);
+    }
+
+    // The compact form: {"callback_tag":"<tag><digits>","message":"<JSON string body>"}. Null
+    // whenever the text is anything else, so that the JSON reader decides.
+    private static String[] compactRequest(String tag, String message) {
+        int at = REQUEST_HEAD.length();
+        if (!message.startsWith(tag, at)) return null;
+        int digits = at + tag.length();
+        int end = digits;
+        while (end < message.length() && message.charAt(end) >= '0' && message.charAt(end) <= '9') ++end;
+        if (end == digits || !message.startsWith(REQUEST_MIDDLE, end) || !message.endsWith("\"}")) return null;
+        int bodyStart = end + REQUEST_MIDDLE.length();
+        int bodyEnd = message.length() - 2;
+        if (bodyEnd < bodyStart) return null;
+        StringBuilder body = new StringBuilder(bodyEnd - bodyStart);
+        for (int i = bodyStart; i < bodyEnd; ++i) {
+            char c = message.charAt(i);
+            if (c == '"' || c < 0x20) return null;
+            if (c != '\\') {
+                body.append(c);
+                continue;
+            }
+            if (++i >= bodyEnd) return null;
+            switch (message.charAt(i)) {
+                case '"': body.append('"'); break;
+                case '\\': body.append('\\'); break;
+                case '/': body.append('/'); break;
+                case 'b': body.append('\b'); break;
+                case 'f': body.append('\f'); break;
+                case 'n': body.append('\n'); break;
+                case 'r': body.append('\r'); break;
+                case 't': body.append('\t'); break;
+                case 'u':
+                    if (i + 4 >= bodyEnd) return null;
+                    try {
+                        body.append((char) Integer.parseInt(message.substring(i + 1, i + 5), 16));
+                    } catch (NumberFormatException e) {
+                        return null;
+                    }
+                    i += 4;
+                    break;
+                default:
+                    return null;
+            }
+        }
+        return new String[] {message.substring(at, end), body.toString()};
+    }
+
+    // Any other text that starts like a request, read with the JSON library.
+    private static JsonObject readRequest(String tag, String message) {
         String callbackTag = null;
         String inner = null;
         try (JsonReader reader = new JsonReader(new StringReader(message))) {
