@@ -171,6 +171,16 @@ TEST_F(CoreJvmTest, ARefusedMainThreadRequestReturnsFalse) {
   Thread::runMainThreadCallback();  // the test takes the function the host refused to run
 }
 
+TEST_F(CoreJvmTest, ARequestInAnotherJsonLayoutIsStillARequest) {
+  std::string answer;
+  bridge.registerHandler([&answer](const std::string& m) { answer = m; }, "Platform_getDeviceId999999");
+  bridge.call("Platform_getDeviceId", R"({ "message" : "", "callback_tag" : "Platform_getDeviceId999999" })");
+  host.tick(0);
+  step();
+  EXPECT_EQ(answer, "sim-device-0001");
+  bridge.deregisterHandler("Platform_getDeviceId999999");
+}
+
 TEST_F(CoreJvmTest, AnInlineAnswerResolvesInsideTheCall) {
   host.script({{"tag", "Platform_getDeviceId"}, {"mode", "inline"}, {"reply", "now"}});
   auto probe = startTask(bridge.callAsync("Platform_getDeviceId", ""));

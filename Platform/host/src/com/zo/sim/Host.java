@@ -473,17 +473,17 @@ public final class Host {
     private static final String REQUEST_MIDDLE = "\",\"message\":\"";
 
     // {"callback_tag": tag + digits, "message": text}: the library's asynchronous request. This runs
-    // for every message, so the library's own compact form is read directly; anything else that
-    // starts like a request goes through the JSON reader. Null for a message that is no request.
+    // for every message, so the library's own compact form is read directly; any other object with
+    // a "callback_tag" goes through the JSON reader. Null for a message that is no request.
     private static JsonObject asyncRequest(String tag, String message) {
-        if (!message.startsWith(REQUEST_HEAD)) return null;
-        String[] fast = compactRequest(tag, message);
+        String[] fast = message.startsWith(REQUEST_HEAD) ? compactRequest(tag, message) : null;
         if (fast != null) {
             JsonObject request = new JsonObject();
             request.addProperty("callback_tag", fast[0]);
             request.addProperty("message", fast[1]);
             return request;
         }
+        if (!message.startsWith("{") || !message.contains("\"callback_tag\"")) return null;
         return readRequest(tag, message);
     }
 
