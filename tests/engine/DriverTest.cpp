@@ -105,6 +105,9 @@ TEST_F(DriverTest, FindsEachNodeOnceAndReportsRepeatedMoves) {
   driver_.touchMoved(Vec2(15, 10));
   driver_.touchEnded(Vec2(15, 10));
   EXPECT_EQ(deltas, (std::vector<Vec2>{Vec2(0, 0), Vec2(5, 0)}));
+  deltas.clear();
+  driver_.drag(Vec2(0, 0), Vec2(0, 50), 2);
+  EXPECT_EQ(deltas, (std::vector<Vec2>{Vec2(0, 25), Vec2(0, 25)}));
 }
 
 TEST_F(DriverTest, ALostContextLeavesOwnProgramsToTheirOwners) {
@@ -146,6 +149,9 @@ TEST_F(DriverTest, BackKeyClockRandomAndQueue) {
   const auto before = driver_.frames();
   driver_.stepFor(0.5f);
   EXPECT_EQ(driver_.frames() - before, 30u);
+  const double t0 = driver_.time();
+  driver_.step(2, 0.25f);
+  EXPECT_DOUBLE_EQ(driver_.time() - t0, 0.5);
 }
 
 TEST_F(DriverTest, ScriptedHttpAnswersAfterTheirDelay) {
