@@ -59,6 +59,45 @@ TEST(MessageBridgeTest, AsyncRequestsShareOneCounterAndCarryExactBytes) {
   EXPECT_EQ(second->get(), "y");
 }
 
+// The request as the host receives it, for messages of every kind of text. A refused message
+// in the middle must not disturb the requests after it.
+TEST(MessageBridgeTest, RequestTextsAreCompactJsonForEveryKindOfMessage) {
+  struct Case {
+    std::string message;
+    std::string written;  // the "message" member as it reaches the host
+  };
+  const std::vector<Case> cases{
+      {"", R"("")"},
+      {"plain text 42", R"("plain text 42")"},
+      {R"({"a":"b\c"})", R"("{\"a\":\"b\\c\"}")"},
+      {"tab\tnew\nline\x01\x7F", R"("tab\tnew\nline\u0001)" "\x7F" R"(")"},
+      {"caf\xC3\xA9 \xF0\x9F\x98\x80", "\"caf\xC3\xA9 \xF0\x9F\x98\x80\""},
+      {"\xC3", ""},  // not UTF-8: refused, nothing sent
+      {"after", R"("after")"},
+  };
+  std::vector<std::string> sent;
+  zo::core::Logger quiet = zo::core::Logger::nullLogger();
+  zo::core::MessageBridgeCpp bridge(quiet, [&sent](const std::string&, const std::string& text) {
+    sent.push_back(text);
+    return std::string();
+  });
+  int number = 0;
+  for (const auto& c : cases) {
+    auto probe = startTask(bridge.callAsync("T_ask", c.message));
+    const std::string callbackTag = "T_ask" + std::to_string(number++);
+    if (c.written.empty()) {
+      ASSERT_TRUE(probe->done);
+      EXPECT_ANY_THROW(probe->get());
+      continue;
+    }
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), "{\"callback_tag\":\"" + callbackTag + "\",\"message\":" + c.written + "}");
+    bridge.callCpp(callbackTag, "ok");
+    EXPECT_EQ(probe->get(), "ok");
+  }
+  EXPECT_EQ(sent.size(), cases.size() - 1);
+}
+
 TEST(MessageBridgeTest, OutstandingRequestsOfOneTagResolveIndependently) {
   FakeMessageBridge bridge;
   auto a = startTask(bridge.callAsync("T", "a"));

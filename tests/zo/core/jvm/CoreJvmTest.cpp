@@ -199,6 +199,20 @@ TEST_F(CoreJvmTest, AnEmojiTravelsIntactBothWays) {
   expectNoViolations = false;  // "Echo_" has no route
 }
 
+// The host reads the request's message back exactly, whatever it holds (quotes, backslashes,
+// control characters, non-ASCII and non-BMP text), and answers the same way.
+TEST_F(CoreJvmTest, AnAsyncMessageOfEveryKindOfTextReachesTheHostIntact) {
+  const std::string tag = "Platform_getDeviceId";
+  for (const std::string& message : {std::string(R"({"a":"b\\c","d":"\"q\""})"), std::string("tab\tline\nbell\x07\x1F/"),
+                                    std::string("caf\xC3\xA9 \xF0\x9F\x98\x80"), std::string("")}) {
+    host.script({{"tag", tag}, {"mode", "inline"}, {"reply", message}});
+    auto probe = startTask(bridge.callAsync(tag, message));
+    EXPECT_EQ(host.lastMessage(tag), message);
+    ASSERT_TRUE(probe->done);
+    EXPECT_EQ(probe->get(), message);
+  }
+}
+
 TEST_F(CoreJvmTest, HostFailuresReadAsEmptyReplies) {
   host.script({{"tag", "Platform_getVersionName"}, {"fault", "throw"}});
   host.script({{"tag", "Platform_getApplicationName"}, {"fault", "null"}});

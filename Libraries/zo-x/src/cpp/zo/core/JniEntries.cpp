@@ -46,6 +46,12 @@ JNIEXPORT void JNICALL Java_com_zo_PluginManagerKt_zo_1callCppInternal(JNIEnv* e
     // A null tag or message reads as "".
     std::string nativeTag = zo::core::JniUtils::toString(env, tag);
     std::string nativeMessage = zo::core::JniUtils::toString(env, message);
+    // On the library thread the message is dispatched at once, as runOnLibraryThread would,
+    // without wrapping it in a function first.
+    if (zo::core::Thread::isLibraryThread()) {
+      zo::core::dispatchHostMessage(nativeTag, nativeMessage);
+      return;
+    }
     zo::core::Thread::runOnLibraryThread(
         [tag = std::move(nativeTag), message = std::move(nativeMessage)] { zo::core::dispatchHostMessage(tag, message); });
   });

@@ -86,7 +86,7 @@ std::string JniUtils::toString(JNIEnv* env, jstring string) {
     units = large.data();
   }
   env->GetStringRegion(string, 0, length, reinterpret_cast<jchar*>(units));
-  if (env->ExceptionCheck()) return std::string();
+  if (checker.clear()) return std::string();
   return utf16ToUtf8(units, static_cast<std::size_t>(length));
 }
 

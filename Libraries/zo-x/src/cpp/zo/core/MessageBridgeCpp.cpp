@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -16,6 +17,46 @@ constexpr const char* kFindHandlerSignature =
     "zo::core::MessageHandler zo::core::MessageBridgeCpp::findHandler(const std::string &) const";
 constexpr const char* kCallCppSignature =
     "virtual void zo::core::MessageBridgeCpp::callCpp(const std::string &, const std::string &)";
+
+// The JSON library's string writer, made once per thread and reused: every json::dump() makes a
+// new writer, and making one allocates its 512-byte indentation buffer. The value and the output
+// keep their capacity between uses.
+class JsonStringWriter {
+ public:
+  JsonStringWriter() : serializer_(nlohmann::detail::output_adapter<char>(out_), ' ') {}
+
+  // Appends `text` as a JSON string: escaped, non-ASCII as UTF-8; text that is not UTF-8 throws
+  // the library's type_error.
+  void append(std::string& target, const std::string& text) {
+    value_.get_ref<std::string&>() = text;
+    out_.clear();
+    serializer_.dump(value_, false, false, 0);
+    target += out_;
+  }
+
+ private:
+  std::string out_;
+  nlohmann::json value_ = std::string();
+  nlohmann::detail::serializer<nlohmann::json> serializer_;
+};
+
+// Appends `text` as a JSON string. Printable ASCII without '"' or '\\' reads the same between
+// quotes (every tag is such text), so it is copied as it stands; anything else is written by the
+// JSON library.
+void appendJsonString(std::string& out, const std::string& text) {
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
+  });
+  if (plain) {
+    out += '"';
+    out += text;
+    out += '"';
+    return;
+  }
+  thread_local JsonStringWriter writer;
+  writer.append(out, text);
+}
 
 }  // namespace
 
@@ -45,25 +86,41 @@ std::string MessageBridgeCpp::call(const std::string& tag, const std::string& me
 }
 
 Task<std::string> MessageBridgeCpp::callAsync(const std::string& tag, const std::string& message) {
-  return callAsyncCopied(tag, message);
+  return callAsyncCopied(Request{tag, message});
 }
 
-Task<std::string> MessageBridgeCpp::callAsyncCopied(std::string tag, std::string message) {
-  LambdaAwaiter<std::string> reply([this, &tag, &message](const detail::Resolver<std::string>& resolve) {
-    const std::string callbackTag = tag + std::to_string(callbackCounter_++);
+Task<std::string> MessageBridgeCpp::callAsyncCopied(Request request) {
+  // The start function runs inside this frame's first suspension and reaches the texts through
+  // the frame; capturing two pointers keeps it inside the std::function (no allocation).
+  LambdaAwaiter<std::string> reply([this, &request](const detail::Resolver<std::string>& resolve) {
+    const int number = callbackCounter_++;
+    std::string callbackTag = request.tag + std::to_string(number);
     // The request is written before the reply handler is registered: text the JSON writer
     // refuses (not UTF-8) then leaves nothing registered behind.
-    // {"callback_tag":...,"message":...}: the members in that (ascending) order, compact, each
-    // string written by the JSON library (non-ASCII as UTF-8; text that is not UTF-8 throws).
-    const std::string request = "{\"callback_tag\":" + nlohmann::json(callbackTag).dump() + ",\"message\":" +
-                                nlohmann::json(message).dump() + "}";
-    addHandler(callbackTag, [this, callbackTag, resolve](const std::string& reply) {
-      deregisterHandler(callbackTag);
-      resolve(reply);
-    });
-    transport_(tag, request);
+    // {"callback_tag":...,"message":...}: the members in that (ascending) order, compact,
+    // non-ASCII as UTF-8.
+    std::string text;
+    text.reserve(callbackTag.size() + request.message.size() + 32);
+    text += "{\"callback_tag\":";
+    appendJsonString(text, callbackTag);
+    text += ",\"message\":";
+    appendJsonString(text, request.message);
+    text += '}';
+    // The reply handler holds only the request's number: dispatch copies it out of the table
+    // without copying any state. The tag and the resolver wait in the table of awaited replies.
+    addHandler(callbackTag, [this, number](const std::string& reply) { onReply(number, reply); });
+    awaited_.try_emplace(number, AwaitedReply{std::move(callbackTag), resolve});
+    transport_(request.tag, text);
   });
   co_return co_await reply;
+}
+
+// The reply handler of a callAsync request: deregisters the callback tag, then resolves.
+void MessageBridgeCpp::onReply(int number, const std::string& reply) {
+  auto awaited = awaited_.extract(number);
+  if (awaited.empty()) return;
+  deregisterHandler(awaited.mapped().callbackTag);
+  awaited.mapped().resolve(reply);
 }
 
 // The handler is copied out of the table before it runs, so it may register or deregister

@@ -2,6 +2,7 @@
 
 #include <zo/core/IMessageBridge.hpp>
 #include <zo/core/ILogger.hpp>
+#include <zo/core/LambdaAwaiter.hpp>
 
 #include <functional>
 #include <string>
@@ -40,11 +41,22 @@ class MessageBridgeCpp : public IMessageBridge {
   std::unordered_map<std::string, MessageHandler> handlers_;
 
  private:
+  struct Request {
+    std::string tag;
+    std::string message;
+  };
+  struct AwaitedReply {
+    std::string callbackTag;
+    detail::Resolver<std::string> resolve;
+  };
   // The coroutine takes its texts by value: they are copied into the frame when the task is made.
-  Task<std::string> callAsyncCopied(std::string tag, std::string message);
+  Task<std::string> callAsyncCopied(Request request);
   void addHandler(std::string tag, MessageHandler&& handler);
+  void onReply(int number, const std::string& reply);
 
   Transport transport_;
+  // callAsync requests waiting for their reply, by callback number.
+  std::unordered_map<int, AwaitedReply> awaited_;
 };
 
 }  // namespace zo::core

@@ -72,9 +72,14 @@ std::u16string utf8ToUtf16(const std::string& text) {
 }
 
 std::string utf16ToUtf8(const char16_t* text, std::size_t length) {
-  std::string out;
-  out.reserve(length);
-  for (std::size_t i = 0; i < length; ++i) {
+  // ASCII, the usual case, is copied unit by unit into a string of the final size.
+  std::size_t ascii = 0;
+  while (ascii < length && text[ascii] < 0x80) ++ascii;
+  std::string out(ascii, '\0');
+  for (std::size_t i = 0; i < ascii; ++i) out[i] = static_cast<char>(text[i]);
+  if (ascii == length) return out;
+  out.reserve(length + (length - ascii) * 2);
+  for (std::size_t i = ascii; i < length; ++i) {
     const char32_t unit = text[i];
     if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
       appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));

@@ -52,7 +52,8 @@ public final class Host {
     private final Set<Integer> parkedDelayed = new LinkedHashSet<>();
     private JsonObject config = HostConfig.defaults();
     private Object storedActivity;
-    private double clock;
+    // Written under the lock, read without it (every message reads it).
+    private volatile double clock;
     private boolean initialized;
     private boolean started;
 
@@ -85,9 +86,7 @@ public final class Host {
     }
 
     double now() {
-        synchronized (lock) {
-            return clock;
-        }
+        return clock;
     }
 
     void violation(String text) {
@@ -300,10 +299,10 @@ public final class Host {
         message = message == null ? "" : message;
         String callbackTag = null;
         String inner = message;
-        JsonObject request = asyncRequest(tag, message);
+        String[] request = asyncRequest(tag, message);
         if (request != null) {
-            callbackTag = request.get("callback_tag").getAsString();
-            inner = request.get("message").getAsString();
+            callbackTag = request[0];
+            inner = request[1];
         }
         Rule rule;
         PluginSim sim;
@@ -474,15 +473,11 @@ public final class Host {
 
     // {"callback_tag": tag + digits, "message": text}: the library's asynchronous request. This runs
     // for every message, so the library's own compact form is read directly; any other object with
-    // a "callback_tag" goes through the JSON reader. Null for a message that is no request.
-    private static JsonObject asyncRequest(String tag, String message) {
+    // a "callback_tag" goes through the JSON reader. {callback tag, message}, or null for a
+    // message that is no request.
+    private static String[] asyncRequest(String tag, String message) {
         String[] fast = message.startsWith(REQUEST_HEAD) ? compactRequest(tag, message) : null;
-        if (fast != null) {
-            JsonObject request = new JsonObject();
-            request.addProperty("callback_tag", fast[0]);
-            request.addProperty("message", fast[1]);
-            return request;
-        }
+        if (fast != null) return fast;
         if (!message.startsWith("{") || !message.contains("\"callback_tag\"")) return null;
         return readRequest(tag, message);
     }
@@ -499,42 +494,55 @@ public final class Host {
         int bodyStart = end + REQUEST_MIDDLE.length();
         int bodyEnd = message.length() - 2;
         if (bodyEnd < bodyStart) return null;
-        StringBuilder body = new StringBuilder(bodyEnd - bodyStart);
-        for (int i = bodyStart; i < bodyEnd; ++i) {
-            char c = message.charAt(i);
+        // Decoded in place in one array of the body's characters: no escape makes text longer.
+        char[] body = new char[bodyEnd - bodyStart];
+        message.getChars(bodyStart, bodyEnd, body, 0);
+        int length = 0;
+        for (int i = 0; i < body.length; ++i) {
+            char c = body[i];
             if (c == '"' || c < 0x20) return null;
             if (c != '\\') {
-                body.append(c);
+                body[length++] = c;
                 continue;
             }
-            if (++i >= bodyEnd) return null;
-            switch (message.charAt(i)) {
-                case '"': body.append('"'); break;
-                case '\\': body.append('\\'); break;
-                case '/': body.append('/'); break;
-                case 'b': body.append('\b'); break;
-                case 'f': body.append('\f'); break;
-                case 'n': body.append('\n'); break;
-                case 'r': body.append('\r'); break;
-                case 't': body.append('\t'); break;
-                case 'u':
-                    if (i + 4 >= bodyEnd) return null;
-                    try {
-                        body.append((char) Integer.parseInt(message.substring(i + 1, i + 5), 16));
-                    } catch (NumberFormatException e) {
-                        return null;
+            if (++i >= body.length) return null;
+            switch (body[i]) {
+                case '"': body[length++] = '"'; break;
+                case '\\': body[length++] = '\\'; break;
+                case '/': body[length++] = '/'; break;
+                case 'b': body[length++] = '\b'; break;
+                case 'f': body[length++] = '\f'; break;
+                case 'n': body[length++] = '\n'; break;
+                case 'r': body[length++] = '\r'; break;
+                case 't': body[length++] = '\t'; break;
+                case 'u': {
+                    if (i + 4 >= body.length) return null;
+                    int code = 0;
+                    for (int k = i + 1; k <= i + 4; ++k) {
+                        int digit = hexDigit(body[k]);
+                        if (digit < 0) return null;
+                        code = code * 16 + digit;
                     }
+                    body[length++] = (char) code;
                     i += 4;
                     break;
+                }
                 default:
                     return null;
             }
         }
-        return new String[] {message.substring(at, end), body.toString()};
+        return new String[] {message.substring(at, end), new String(body, 0, length)};
+    }
+
+    private static int hexDigit(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
     }
 
     // Any other text that starts like a request, read with the JSON library.
-    private static JsonObject readRequest(String tag, String message) {
+    private static String[] readRequest(String tag, String message) {
         String callbackTag = null;
         String inner = null;
         try (JsonReader reader = new JsonReader(new StringReader(message))) {
@@ -560,10 +568,7 @@ public final class Host {
             char c = callbackTag.charAt(i);
             if (c < '0' || c > '9') return null;
         }
-        JsonObject request = new JsonObject();
-        request.addProperty("callback_tag", callbackTag);
-        request.addProperty("message", inner);
-        return request;
+        return new String[] {callbackTag, inner};
     }
 
     private static String malformed(String answer) {

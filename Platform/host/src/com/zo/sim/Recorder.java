@@ -13,7 +13,8 @@ import java.util.List;
 final class Recorder {
     private final List<JsonObject> entries = new ArrayList<>();
     private long nextSeq = 0;
-    private boolean keeping = true;
+    // Read without the lock: when off, a message costs no locking here.
+    private volatile boolean keeping = true;
 
     /** Whether entries are kept (the configuration's "record", true by default; off for benchmarks). */
     synchronized void keep(boolean on) {
@@ -21,7 +22,14 @@ final class Recorder {
     }
 
     /** Appends an entry (seq, t and thread filled in) and returns it; null when not keeping. */
-    synchronized JsonObject add(double time, String dir, String kind, String tag) {
+    JsonObject add(double time, String dir, String kind, String tag) {
+        if (!keeping) return null;
+        synchronized (this) {
+            return addKept(time, dir, kind, tag);
+        }
+    }
+
+    private JsonObject addKept(double time, String dir, String kind, String tag) {
         if (!keeping) return null;
         JsonObject entry = new JsonObject();
         entry.addProperty("seq", nextSeq++);

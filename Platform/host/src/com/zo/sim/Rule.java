@@ -14,13 +14,27 @@ final class Rule {
     final String tag;
     final String prefix;
     int times;
-    final JsonObject json;
+    // The rule's members, read once: a rule is matched against every message of its tags.
+    private final boolean simulate;
+    private final String fault;
+    private final String reply;
+    private final String text;
+    private final String mode;
+    private final Double delay;
+    private final JsonArray events;
 
     Rule(JsonObject json) {
-        this.json = json;
         this.tag = Json.string(json, "tag", null);
         this.prefix = Json.string(json, "prefix", null);
         this.times = (int) Json.number(json, "times", 1);
+        this.simulate = Json.bool(json, "simulate", false);
+        this.fault = Json.string(json, "fault", null);
+        this.reply = json.has("reply") ? Json.string(json, "reply", "") : null;
+        this.text = Json.string(json, "text", null);
+        this.mode = Json.string(json, "mode", null);
+        this.delay = json.has("delay") ? Json.number(json, "delay", 0) : null;
+        JsonElement list = json.get("events");
+        this.events = list != null && list.isJsonArray() ? list.getAsJsonArray().deepCopy() : new JsonArray();
     }
 
     boolean matches(String candidate) {
@@ -35,32 +49,31 @@ final class Rule {
     }
 
     boolean simulate() {
-        return Json.bool(json, "simulate", false);
+        return simulate;
     }
 
     String fault() {
-        return Json.string(json, "fault", null);
+        return fault;
     }
 
     String reply(String matchedTag, String callbackTag) {
-        return json.has("reply") ? expand(Json.string(json, "reply", ""), matchedTag, callbackTag) : null;
+        return reply != null ? expand(reply, matchedTag, callbackTag) : null;
     }
 
     String text() {
-        return Json.string(json, "text", null);
+        return text;
     }
 
     String mode() {
-        return Json.string(json, "mode", null);
+        return mode;
     }
 
     Double delay() {
-        return json.has("delay") ? Json.number(json, "delay", 0) : null;
+        return delay;
     }
 
     JsonArray events() {
-        JsonElement events = json.get("events");
-        return events != null && events.isJsonArray() ? events.getAsJsonArray() : new JsonArray();
+        return events;
     }
 
     String expand(String text, String matchedTag, String callbackTag) {
