@@ -116,7 +116,14 @@ TEST_F(CoreJvmTest, ASecondReplyIsLoggedAndDropped) {
   EXPECT_EQ(host.tick(0), 2);
   step();
   EXPECT_EQ(probe->get(), "sim-device-0001");
-  EXPECT_EQ(engine::LogCapture::count(host.lastCallbackTag("Platform_getDeviceId") + " doesn't exist!", 6), 1u);
+  const std::string callbackTag = host.lastCallbackTag("Platform_getDeviceId");
+  EXPECT_EQ(engine::LogCapture::count(callbackTag + " doesn't exist!", 6), 1u);
+  // The repeated answer, and a later one, hold the secret device id too: masked when printed.
+  host.answer(callbackTag, "sim-device-0002");
+  step();
+  const std::string printed = host.printable();
+  EXPECT_EQ(printed.find("sim-device-000"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("***0002"), std::string::npos);
 }
 
 TEST_F(CoreJvmTest, FaultKnobsShapeTheAnswers) {

@@ -146,8 +146,9 @@ public final class Host {
 
     /** A host event or reply under `tag` after `delay` host seconds ("inline" delivers now). */
     void send(String tag, String message, String mode, double delay, String plugin) {
-        String kind = unansweredTag(tag) != null ? "reply" : "event";
-        schedule(tag, message, mode == null ? "queued" : mode, delay, false, kind, plugin);
+        String requestTag = unansweredTag(tag);
+        schedule(tag, message, mode == null ? "queued" : mode, delay, false, requestTag != null ? "reply" : "event", plugin,
+                requestTag);
     }
 
     int tick(double dt) {
@@ -353,8 +354,9 @@ public final class Host {
         Recorder.put(entry, "mode", mode);
         if (answer != null && !"never".equals(fault)) {
             boolean hold = "hold".equals(fault);
-            schedule(callbackTag, answer, mode, delay, hold, "reply", sim == null ? "" : sim.name());
-            if ("twice".equals(fault)) schedule(callbackTag, answer, mode, delay, hold, "reply", sim == null ? "" : sim.name());
+            String plugin = sim == null ? "" : sim.name();
+            schedule(callbackTag, answer, mode, delay, hold, "reply", plugin, tag);
+            if ("twice".equals(fault)) schedule(callbackTag, answer, mode, delay, hold, "reply", plugin, tag);
         }
         return "";
     }
@@ -366,12 +368,16 @@ public final class Host {
             String eventTag = rule.expand(Json.string(event, "tag", ""), tag, callbackTag);
             String eventMessage = rule.expand(Json.string(event, "message", ""), tag, callbackTag);
             String mode = Json.string(event, "mode", sim == null ? "queued" : sim.deliveryMode());
-            schedule(eventTag, eventMessage, mode, Json.number(event, "delay", 0), false, "event", sim == null ? "" : sim.name());
+            schedule(eventTag, eventMessage, mode, Json.number(event, "delay", 0), false, "event", sim == null ? "" : sim.name(),
+                    null);
         }
     }
 
-    private void schedule(String tag, String message, String mode, double delay, boolean hold, String kind, String plugin) {
-        Runnable deliver = () -> deliver(tag, message, kind, plugin, mode);
+    // `requestTag`: the tag of the request a reply answers (null for an event), fixed when the
+    // delivery is made, so that a reply delivered twice is still known, and masked, as a reply.
+    private void schedule(String tag, String message, String mode, double delay, boolean hold, String kind, String plugin,
+            String requestTag) {
+        Runnable deliver = () -> deliver(tag, message, kind, plugin, mode, requestTag);
         if ("inline".equals(mode) && !hold) {
             deliver.run();
             return;
@@ -379,11 +385,10 @@ public final class Host {
         deliveries.add(now() + delay, mode, tag, deliver, hold);
     }
 
-    private void deliver(String tag, String message, String kind, String plugin, String mode) {
+    private void deliver(String tag, String message, String kind, String plugin, String mode, String requestTag) {
         PluginManagerKt.zo_callCppInternal(tag, message);
-        String requestTag;
         synchronized (lock) {
-            requestTag = unanswered.remove(tag);
+            unanswered.remove(tag);
         }
         JsonObject entry = recorder.add(now(), "h2n", kind, tag);
         Recorder.put(entry, "message", message);

@@ -78,9 +78,20 @@ final class Recorder {
 
     private static JsonObject redacted(JsonObject entry) {
         JsonObject copy = entry.deepCopy();
-        String requestTag = Json.string(entry, "request_tag", Json.string(entry, "tag", ""));
+        String tag = Json.string(entry, "tag", "");
+        String requestTag = Json.string(entry, "request_tag", tag);
+        boolean reply = "reply".equals(Json.string(entry, "kind", ""));
+        // A message under a callback tag whose request is no longer awaited (a late or repeated
+        // answer) is still an answer to that request: callback tags are the request's tag and digits.
+        if ("h2n".equals(Json.string(entry, "dir", "")) && !entry.has("request_tag")) {
+            String stripped = withoutTrailingDigits(tag);
+            if (!stripped.equals(tag) && Redaction.coversReply(stripped)) {
+                requestTag = stripped;
+                reply = true;
+            }
+        }
         boolean changed = false;
-        if (Redaction.coversMessage(requestTag) && !"reply".equals(Json.string(entry, "kind", ""))) {
+        if (Redaction.coversMessage(requestTag) && !reply) {
             if (entry.has("inner")) {
                 // An async request: the secret is inside the request's "message" text.
                 String inner = Redaction.message(requestTag, Json.string(entry, "inner", ""));
@@ -99,12 +110,18 @@ final class Recorder {
                 copy.addProperty("reply", Redaction.reply(requestTag, Json.string(entry, "reply", "")));
                 changed = true;
             }
-            if ("reply".equals(Json.string(entry, "kind", "")) && entry.has("message")) {
+            if (reply && entry.has("message")) {
                 copy.addProperty("message", Redaction.reply(requestTag, Json.string(entry, "message", "")));
                 changed = true;
             }
         }
         copy.addProperty("redacted", changed);
         return copy;
+    }
+
+    private static String withoutTrailingDigits(String tag) {
+        int end = tag.length();
+        while (end > 0 && tag.charAt(end - 1) >= '0' && tag.charAt(end - 1) <= '9') --end;
+        return tag.substring(0, end);
     }
 }
