@@ -40,22 +40,31 @@ class JsonStringWriter {
   nlohmann::detail::serializer<nlohmann::json> serializer_;
 };
 
-// Appends `text` as a JSON string. Printable ASCII without '"' or '\\' reads the same between
-// quotes (every tag is such text), so it is copied as it stands; anything else is written by the
-// JSON library.
+// Appends `text` as a JSON string. Printable ASCII (every tag, and most messages: compact JSON of
+// ASCII text) needs no more than a backslash before each '"' and '\\', which is what the JSON
+// library writes for it; anything else (control characters, non-ASCII, text that is not UTF-8)
+// is written by the library.
 void appendJsonString(std::string& out, const std::string& text) {
-  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
-  });
-  if (plain) {
-    out += '"';
-    out += text;
-    out += '"';
-    return;
+  const std::size_t start = out.size();
+  out += '"';
+  const char* data = text.data();
+  std::size_t run = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(data[at]);
+    if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') continue;
+    if (byte < 0x20 || byte >= 0x80) {
+      out.resize(start);
+      thread_local JsonStringWriter writer;
+      writer.append(out, text);
+      return;
+    }
+    // Runs between the characters to escape are appended whole.
+    out.append(data + run, at - run);
+    out += '\\';
+    run = at;
   }
-  thread_local JsonStringWriter writer;
-  writer.append(out, text);
+  out.append(data + run, text.size() - run);
+  out += '"';
 }
 
 }  // namespace
@@ -100,7 +109,7 @@ Task<std::string> MessageBridgeCpp::callAsyncCopied(Request request) {
     // {"callback_tag":...,"message":...}: the members in that (ascending) order, compact,
     // non-ASCII as UTF-8.
     std::string text;
-    text.reserve(callbackTag.size() + request.message.size() + 32);
+    text.reserve(callbackTag.size() + 2 * request.message.size() + 32);
     text += "{\"callback_tag\":";
     appendJsonString(text, callbackTag);
     text += ",\"message\":";
