@@ -144,6 +144,35 @@ TEST(LambdaAwaiterTest, WaitersResumeInArrivalOrderWithOneStart) {
   EXPECT_EQ(starts, 1);
 }
 
+// A coroutine that begins to wait while the start function runs waits behind the starter, whether
+// the start function resolves at once or later.
+TEST(LambdaAwaiterTest, AWaiterArrivingDuringTheStartFunctionWaitsBehindTheStarter) {
+  for (const bool resolveInside : {false, true}) {
+    std::vector<std::string> seen;
+    std::function<void(int)> resolve;
+    std::unique_ptr<LambdaAwaiter<int>> awaiter;
+    auto waiter = [&](std::string name) -> Task<void> {
+      const int v = co_await *awaiter;
+      seen.push_back(name + "=" + std::to_string(v));
+    };
+    std::shared_ptr<zo::testing::TaskProbe<void>> second;
+    awaiter = std::make_unique<LambdaAwaiter<int>>(zo::core::detail::makeFunction<int>([&](const std::function<void(int)>& r) {
+      resolve = r;
+      second = startTask(waiter("second"));
+      if (resolveInside) resolve(1);
+    }));
+    auto first = startTask(waiter("first"));
+    if (!resolveInside) {
+      EXPECT_TRUE(seen.empty());
+      resolve(2);
+    }
+    ASSERT_TRUE(first->done);
+    ASSERT_TRUE(second->done);
+    const std::string v = resolveInside ? "1" : "2";
+    EXPECT_EQ(seen, (std::vector<std::string>{"first=" + v, "second=" + v})) << resolveInside;
+  }
+}
+
 TEST(LambdaAwaiterTest, InlineResolutionInALoopUsesConstantStack) {
   auto loop = []() -> Task<int> {
     int sum = 0;

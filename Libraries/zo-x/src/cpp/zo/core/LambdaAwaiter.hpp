@@ -71,8 +71,9 @@ struct LambdaAwaiterState {
   StartFunction<T> start;
   // Bound to this block through a weak reference; never changed after construction.
   Resolver<T> resolver;
-  // The coroutine whose suspension is running the start function, and whether the start function
-  // resolved while that coroutine was the only waiter.
+  // The coroutine whose suspension is running the start function (it joins `waiters`, at the
+  // front, only once the start function has returned without resolving), and whether the start
+  // function resolved while that coroutine was the only waiter.
   std::coroutine_handle<> starter;
   bool resolvedInline = false;
 
@@ -81,10 +82,13 @@ struct LambdaAwaiterState {
       std::lock_guard guard(lock);
       ready = true;
       result = std::move(value);
-      if (starter && waiters.size() == 1 && waiters.front() == starter) {
-        waiters.clear();
-        resolvedInline = true;
-        return;
+      if (starter) {
+        if (waiters.empty()) {
+          resolvedInline = true;
+          return;
+        }
+        // Others began to wait meanwhile: the starter, first to arrive, is resumed first.
+        waiters.insert(waiters.begin(), std::exchange(starter, {}));
       }
     }
     // One waiter at a time: a resumed waiter may destroy another waiting frame, which then
@@ -155,8 +159,10 @@ class LambdaAwaiter {
         std::lock_guard guard(state->lock);
         if (state->ready) return false;
         handle_ = awaiting;
-        state->waiters.push_back(awaiting);
-        if (state->started) return true;
+        if (state->started) {
+          state->waiters.push_back(awaiting);
+          return true;
+        }
         state->started = true;
         state->starter = awaiting;
         start = std::move(state->start);
@@ -171,8 +177,14 @@ class LambdaAwaiter {
         throw;
       }
       std::lock_guard guard(state->lock);
-      state->starter = {};
-      return !std::exchange(state->resolvedInline, false);
+      if (std::exchange(state->resolvedInline, false)) {
+        state->starter = {};
+        return false;
+      }
+      // Not resolved yet: the starter waits, ahead of those that arrived during the start
+      // function. (Resolved with others waiting: the resolver has taken it and resumed it.)
+      if (state->starter) state->waiters.insert(state->waiters.begin(), std::exchange(state->starter, {}));
+      return true;
     }
 
     T await_resume() {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
+#include <array>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -40,19 +40,33 @@ class JsonStringWriter {
   nlohmann::detail::serializer<nlohmann::json> serializer_;
 };
 
+// What a byte of a message needs inside a JSON string: nothing (printable ASCII), a backslash
+// before it ('"' and '\\'), or the JSON library (control characters, non-ASCII).
+enum class ByteNeed : unsigned char { Nothing, Backslash, Library };
+
+constexpr std::array<ByteNeed, 256> kByteNeeds = [] {
+  std::array<ByteNeed, 256> needs{};
+  for (std::size_t byte = 0; byte < needs.size(); ++byte) {
+    needs[byte] = byte < 0x20 || byte >= 0x80 ? ByteNeed::Library
+                  : byte == '"' || byte == '\\' ? ByteNeed::Backslash
+                                                 : ByteNeed::Nothing;
+  }
+  return needs;
+}();
+
 // Appends `text` as a JSON string. Printable ASCII (every tag, and most messages: compact JSON of
 // ASCII text) needs no more than a backslash before each '"' and '\\', which is what the JSON
-// library writes for it; anything else (control characters, non-ASCII, text that is not UTF-8)
-// is written by the library.
+// library writes for it; text with anything else is written by the library.
 void appendJsonString(std::string& out, const std::string& text) {
   const std::size_t start = out.size();
-  out += '"';
   const char* data = text.data();
+  const std::size_t size = text.size();
+  out += '"';
   std::size_t run = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(data[at]);
-    if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') continue;
-    if (byte < 0x20 || byte >= 0x80) {
+  for (std::size_t at = 0; at < size; ++at) {
+    const ByteNeed need = kByteNeeds[static_cast<unsigned char>(data[at])];
+    if (need == ByteNeed::Nothing) continue;
+    if (need == ByteNeed::Library) {
       out.resize(start);
       thread_local JsonStringWriter writer;
       writer.append(out, text);
@@ -63,7 +77,7 @@ void appendJsonString(std::string& out, const std::string& text) {
     out += '\\';
     run = at;
   }
-  out.append(data + run, text.size() - run);
+  out.append(data + run, size - run);
   out += '"';
 }
 

@@ -72,12 +72,12 @@ std::u16string utf8ToUtf16(const std::string& text) {
 }
 
 std::string utf16ToUtf8(const char16_t* text, std::size_t length) {
-  // ASCII, the usual case, is copied unit by unit into a string of the final size.
+  // ASCII, the usual case, is copied unit by unit into a string of its final size.
+  std::string out(length, '\0');
   std::size_t ascii = 0;
-  while (ascii < length && text[ascii] < 0x80) ++ascii;
-  std::string out(ascii, '\0');
-  for (std::size_t i = 0; i < ascii; ++i) out[i] = static_cast<char>(text[i]);
+  for (; ascii < length && text[ascii] < 0x80; ++ascii) out[ascii] = static_cast<char>(text[ascii]);
   if (ascii == length) return out;
+  out.resize(ascii);
   out.reserve(length + (length - ascii) * 2);
   for (std::size_t i = ascii; i < length; ++i) {
     const char32_t unit = text[i];
