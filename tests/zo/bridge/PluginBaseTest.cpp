@@ -117,7 +117,7 @@ TEST(CodecTest, LenientReadersAnswerNothingForMalformedMessages) {
 
 TEST(CodecTest, LogTextsAreCutBetweenCharactersAndShortSecretsAreHiddenWhole) {
   // "é" is two bytes: a cut at byte 2 would split it.
-  EXPECT_EQ(zo::bridge::truncateForLog("a\xC3\xA9b", 2), "a...");
+  EXPECT_EQ(zo::bridge::truncateForLog("a\xC3\xA9" "b", 2), "a...");
   EXPECT_EQ(zo::bridge::truncateForLog("abc", 3), "abc");
   EXPECT_EQ(zo::bridge::maskSecret("12345678"), "...");
   EXPECT_EQ(zo::bridge::maskSecret("token-\xF0\x9F\x98\x80"), "...\xF0\x9F\x98\x80");
