@@ -147,10 +147,10 @@ TEST(DeleteCharacter, RemovesTheFirstTileOfEachOddPicture) {
     EXPECT_EQ(drawnRows(rules.grid(), 2), trimmed({"..E.E", "BB..CC"}));
     EXPECT_EQ(rules.remaining(), 6);
 
-    BoardRules spec(drawGrid({"EEEI"}));  // pictures 5, 5, 5, 9
-    spec.deleteCharacter();
-    EXPECT_EQ(drawnRows(spec.grid(), 1), trimmed({".EE."}));
-    EXPECT_EQ(spec.remaining(), 2);
+    BoardRules oneRow(drawGrid({"EEEI"}));  // pictures 5, 5, 5, 9
+    oneRow.deleteCharacter();
+    EXPECT_EQ(drawnRows(oneRow.grid(), 1), trimmed({".EE."}));
+    EXPECT_EQ(oneRow.remaining(), 2);
 }
 
 // ---- reshuffle -------------------------------------------------------------------------------
