@@ -8,7 +8,9 @@ set(Java_JAVA_EXECUTABLE "${ZO_JAVA_HOME}/bin/java" CACHE FILEPATH "" FORCE)
 set(Java_JAVAC_EXECUTABLE "${ZO_JAVA_HOME}/bin/javac" CACHE FILEPATH "" FORCE)
 set(Java_JAR_EXECUTABLE "${ZO_JAVA_HOME}/bin/jar" CACHE FILEPATH "" FORCE)
 find_package(Java 17 REQUIRED COMPONENTS Development)
-find_package(JNI REQUIRED)
+# Only the JVM library and the headers: nothing here uses AWT, whose native library is in the
+# desktop JRE package, not in the headless JDK that tools/deps installs.
+find_package(JNI REQUIRED COMPONENTS JVM)
 include(UseJava)
 
 find_package(Threads REQUIRED)
