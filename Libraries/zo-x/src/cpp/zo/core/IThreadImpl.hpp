@@ -13,7 +13,7 @@ class IThreadImpl {
   virtual void initialize() = 0;
   virtual bool isLibraryThread() const = 0;
   /// Runs `function` inline on the library thread (true), or queues it there (false).
-  virtual bool runOnLibraryThread(const std::function<void()>& function) = 0;
+  virtual bool runOnLibraryThread(std::function<void()> function) = 0;
 };
 
 }  // namespace zo::core

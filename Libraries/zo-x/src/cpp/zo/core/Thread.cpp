@@ -12,6 +12,7 @@
 #include <future>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 namespace zo::core {
 namespace {
@@ -42,33 +43,35 @@ bool Thread::isLibraryThread() {
   return impl && impl->isLibraryThread();
 }
 
-bool Thread::runOnLibraryThread(const std::function<void()>& function) {
-  if (const auto impl = impl_.load()) return impl->runOnLibraryThread(function);
+// The hand-over functions take the function by value and move it into its queue or table: a
+// host message's lambda, with its tag and message, reaches the engine queue without a copy.
+bool Thread::runOnLibraryThread(std::function<void()> function) {
+  if (const auto impl = impl_.load()) return impl->runOnLibraryThread(std::move(function));
   // Before start-up nothing is the library thread yet: the work waits for the engine thread.
-  engine::Director::getInstance()->getScheduler()->runOnEngineThread(function);
+  engine::Director::getInstance()->getScheduler()->runOnEngineThread(std::move(function));
   return false;
 }
 
 bool Thread::isMainThread() { return zo_isMainThread(); }
 
-bool Thread::runOnMainThread(const std::function<void()>& function) {
+bool Thread::runOnMainThread(std::function<void()> function) {
   if (isMainThread()) {
     function();
     return true;
   }
   {
     std::lock_guard lock(mainQueueLock);
-    mainQueue.push_back(function);
+    mainQueue.push_back(std::move(function));
   }
   return zo_runOnMainThread();
 }
 
-void Thread::runOnMainThreadDelayed(const std::function<void()>& function, float seconds) {
+void Thread::runOnMainThreadDelayed(std::function<void()> function, float seconds) {
   int id;
   {
     std::lock_guard lock(delayedLock);
     id = ++delayedCounter;
-    delayedTable[id] = function;
+    delayedTable[id] = std::move(function);
   }
   zo_runOnMainThreadDelayed(id, seconds);
 }

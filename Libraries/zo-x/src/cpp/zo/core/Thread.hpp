@@ -19,16 +19,16 @@ class Thread {
   static bool isLibraryThread();
   /// On the library thread: runs `function` at once and returns true. Elsewhere (or before
   /// `initialize`): queues it on the engine thread for its next update and returns false.
-  static bool runOnLibraryThread(const std::function<void()>& function);
+  static bool runOnLibraryThread(std::function<void()> function);
 
   /// Asks the host.
   static bool isMainThread();
   /// On the main thread: runs `function` at once (true). Otherwise queues it and asks the host for
   /// one main-thread callback, which runs the oldest queued function; returns the host's answer.
-  static bool runOnMainThread(const std::function<void()>& function);
+  static bool runOnMainThread(std::function<void()> function);
   /// Stores `function` under the next id (1, 2, ...; never reused) and asks the host to call back
   /// with that id on its main thread after `seconds`.
-  static void runOnMainThreadDelayed(const std::function<void()>& function, float seconds);
+  static void runOnMainThreadDelayed(std::function<void()> function, float seconds);
 
   /// The host's main-thread callback: runs the oldest queued function. Logs when none is queued.
   static void runMainThreadCallback();

@@ -3,6 +3,8 @@
 #include <engine/Director.hpp>
 #include <engine/Scheduler.hpp>
 
+#include <utility>
+
 namespace zo::core {
 
 void ThreadImplCpp::initialize() {
@@ -12,12 +14,12 @@ void ThreadImplCpp::initialize() {
 
 bool ThreadImplCpp::isLibraryThread() const { return recorded_ && pthread_equal(libraryThread_, pthread_self()); }
 
-bool ThreadImplCpp::runOnLibraryThread(const std::function<void()>& function) {
+bool ThreadImplCpp::runOnLibraryThread(std::function<void()> function) {
   if (isLibraryThread()) {
     function();
     return true;
   }
-  engine::Director::getInstance()->getScheduler()->runOnEngineThread(function);
+  engine::Director::getInstance()->getScheduler()->runOnEngineThread(std::move(function));
   return false;
 }
 

@@ -12,7 +12,7 @@ class ThreadImplCpp : public IThreadImpl {
  public:
   void initialize() override;
   bool isLibraryThread() const override;
-  bool runOnLibraryThread(const std::function<void()>& function) override;
+  bool runOnLibraryThread(std::function<void()> function) override;
 
  private:
   // pthread_t is opaque: whether an id was recorded is kept apart from the id.
