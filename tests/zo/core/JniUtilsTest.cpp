@@ -3,6 +3,8 @@
 
 #include <zo/core/JniUtils.hpp>
 
+#include <engine/JniHelper.hpp>
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -21,13 +23,13 @@ void onFreshThread(Body body) {
 
 class JniUtilsTest : public ::testing::Test {
  protected:
-  void TearDown() override { JniUtils::setVm(nullptr); }
+  void TearDown() override { engine::JniHelper::setJavaVM(nullptr); }
   zo::testing::SystemLogCapture log;
 };
 
 TEST_F(JniUtilsTest, TheEnvIsComputedOncePerThread) {
   FakeJavaVM vm(JNI_OK);
-  JniUtils::setVm(vm.vm());
+  engine::JniHelper::setJavaVM(vm.vm());
   onFreshThread([&] {
     EXPECT_EQ(JniUtils::getEnv(), vm.env());
     EXPECT_EQ(JniUtils::getEnv(), vm.env());
@@ -39,7 +41,7 @@ TEST_F(JniUtilsTest, TheEnvIsComputedOncePerThread) {
 
 TEST_F(JniUtilsTest, AThreadItAttachesIsDetachedOnceWhenItEnds) {
   FakeJavaVM vm(JNI_EDETACHED);
-  JniUtils::setVm(vm.vm());
+  engine::JniHelper::setJavaVM(vm.vm());
   onFreshThread([&] {
     EXPECT_EQ(JniUtils::getEnv(), vm.env());
     EXPECT_EQ(JniUtils::getEnv(), vm.env());
@@ -62,7 +64,7 @@ TEST_F(JniUtilsTest, FailuresAreLoggedAndCachedForTheThread) {
   };
   for (const auto& c : cases) {
     FakeJavaVM vm(c.getEnvResult, c.attachSucceeds);
-    JniUtils::setVm(vm.vm());
+    engine::JniHelper::setJavaVM(vm.vm());
     log.clear();
     onFreshThread([&] {
       EXPECT_EQ(JniUtils::getEnv(), nullptr);
@@ -80,9 +82,9 @@ TEST_F(JniUtilsTest, FailuresAreLoggedAndCachedForTheThread) {
 TEST_F(JniUtilsTest, WithoutAVmThereIsNoEnvAndNothingIsCached) {
   FakeJavaVM vm(JNI_OK);
   onFreshThread([&] {
-    JniUtils::setVm(nullptr);
+    engine::JniHelper::setJavaVM(nullptr);
     EXPECT_EQ(JniUtils::getEnv(), nullptr);
-    JniUtils::setVm(vm.vm());
+    engine::JniHelper::setJavaVM(vm.vm());
     EXPECT_EQ(JniUtils::getEnv(), vm.env());
   });
   EXPECT_EQ(JniUtils::toString(nullptr), "");

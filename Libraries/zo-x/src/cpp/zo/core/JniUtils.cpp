@@ -3,8 +3,9 @@
 #include <zo/core/Logger.hpp>
 #include <zo/core/Utf.hpp>
 
+#include <engine/JniHelper.hpp>
+
 #include <algorithm>
-#include <atomic>
 #include <vector>
 
 namespace zo::core {
@@ -14,8 +15,6 @@ constexpr const char* kGetEnvSignature = "JNIEnv *zo::core::(anonymous namespace
 constexpr const char* kGetStaticMethodInfoSignature =
     "static std::unique_ptr<JniMethodInfo> zo::core::JniUtils::getStaticMethodInfo(const char *, const char *, const "
     "char *)";
-
-std::atomic<JavaVM*> vm_{nullptr};
 
 /// Detaches the thread it belongs to when the thread ends; made only on threads this library
 /// attached.
@@ -57,9 +56,7 @@ JNIEnv* getEnvInternal(JavaVM* vm) {
 
 }  // namespace
 
-void JniUtils::setVm(JavaVM* vm) { vm_.store(vm, std::memory_order_release); }
-
-JavaVM* JniUtils::getVm() { return vm_.load(std::memory_order_acquire); }
+JavaVM* JniUtils::getVm() { return engine::JniHelper::getJavaVM(); }
 
 JNIEnv* JniUtils::getEnv() {
   if (!envCache.computed) {

@@ -16,7 +16,7 @@ namespace zo::core {
 
 class JniUtils {
  public:
-  static void setVm(JavaVM* vm);
+  /// The process's VM: the one the engine's JNI support holds (JNI_OnLoad stores it).
   static JavaVM* getVm();
 
   /// The calling thread's env, computed on its first call and cached for the thread's life (a

@@ -29,7 +29,6 @@ IPluginHost& current() { return *host.load(std::memory_order_acquire); }
 }  // namespace
 
 void PluginManagerUtils::initializePlugins(const std::string& version) {
-  JniUtils::setVm(engine::JniHelper::getJavaVM());
   // Start-up runs on the engine thread: every host method is looked up here, once.
   if (JniUtils::getVm()) HostMethods::preload();
   setActivity(engine::JniHelper::getActivity());

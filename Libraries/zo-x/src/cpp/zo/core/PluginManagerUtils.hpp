@@ -9,8 +9,8 @@ namespace zo::core {
 /// The plugin-manager calls to the host (com/zo/PluginManagerKt).
 class PluginManagerUtils {
  public:
-  /// The handshake: stores the VM that the engine's JNI support holds, hands the engine's activity
-  /// to the host, then tells the host the library version. The library's first JNI use.
+  /// The handshake: hands the engine's activity to the host, then tells the host the library
+  /// version. The library's first JNI use.
   static void initializePlugins(const std::string& version);
   static void setActivity(void* activity);
   /// A local reference that the caller deletes, or null.
