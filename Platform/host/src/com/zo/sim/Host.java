@@ -89,6 +89,14 @@ public final class Host {
         return clock;
     }
 
+    // A knob of the "ui" section, read in place: the configuration is replaced whole by reset()
+    // and never changed, so the main-thread requests copy none of it.
+    private boolean uiKnob(String name) {
+        synchronized (lock) {
+            return Json.bool(Json.child(config, "ui"), name, false);
+        }
+    }
+
     void violation(String text) {
         synchronized (lock) {
             violations.add(text);
@@ -268,7 +276,7 @@ public final class Host {
     }
 
     public boolean runOnMainThread() {
-        boolean refuse = Json.bool(Json.child(config(), "ui"), "refuseRunOnMainThread", false);
+        boolean refuse = uiKnob("refuseRunOnMainThread");
         Recorder.put(recorder.add(now(), "jni", "zo_runOnMainThread", ""), "reply", Boolean.toString(!refuse));
         if (refuse) return false;
         ui().post(ThreadKt::zo_runOnMainThreadCallback);
@@ -279,7 +287,7 @@ public final class Host {
         JsonObject entry = recorder.add(now(), "jni", "zo_runOnMainThreadDelayed", "");
         Recorder.put(entry, "id", id);
         Recorder.put(entry, "seconds", seconds);
-        boolean hold = Json.bool(Json.child(config(), "ui"), "holdDelayed", false);
+        boolean hold = uiKnob("holdDelayed");
         if (hold) {
             synchronized (lock) {
                 parkedDelayed.add(id);
