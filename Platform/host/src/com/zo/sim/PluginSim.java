@@ -3,9 +3,9 @@ package com.zo.sim;
 import com.google.gson.JsonArray;
 import com.google.gson.JsonObject;
 
-import java.util.ArrayList;
 import java.util.Collections;
 import java.util.List;
+import java.util.concurrent.CopyOnWriteArrayList;
 
 /**
  * Base of every simulated SDK plugin. A simulator for plugin N is the class
@@ -20,7 +20,8 @@ import java.util.List;
  */
 public abstract class PluginSim {
     private final String name;
-    private final List<String> prefixes = new ArrayList<>();
+    // Read by the router for every message, added to rarely: readers take no lock and no copy.
+    private final CopyOnWriteArrayList<String> prefixes = new CopyOnWriteArrayList<>();
     private final JsonArray log = new JsonArray();
     private JsonObject knobs = new JsonObject();
 
@@ -33,14 +34,14 @@ public abstract class PluginSim {
         return name;
     }
 
-    /** The tag prefixes this simulator answers; the router picks the longest match. */
-    public final synchronized List<String> prefixes() {
-        return new ArrayList<>(prefixes);
+    /** The tag prefixes this simulator answers (read-only); the router picks the longest match. */
+    public final List<String> prefixes() {
+        return Collections.unmodifiableList(prefixes);
     }
 
     /** Adds a prefix at run time (per-ad tags, traces). */
-    protected final synchronized void addPrefix(String prefix) {
-        if (!prefixes.contains(prefix)) prefixes.add(prefix);
+    protected final void addPrefix(String prefix) {
+        prefixes.addIfAbsent(prefix);
     }
 
     /**
