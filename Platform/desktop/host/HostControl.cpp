@@ -6,6 +6,8 @@
 #include <zo/core/JniUtils.hpp>
 #include <zo/core/Utf.hpp>
 
+#include <engine/JniHelper.hpp>
+
 #include <stdexcept>
 
 namespace desktop {
@@ -23,7 +25,7 @@ jstring text(JNIEnv* env, const std::string& value) {
 
 // Throws when the last call raised a Java exception (described and cleared first).
 void check(JNIEnv* env, const char* name) {
-  if (JvmHost::clearException(env)) throw std::runtime_error(std::string("HostControl.") + name + " threw");
+  if (engine::JniHelper::clearException(env)) throw std::runtime_error(std::string("HostControl.") + name + " threw");
 }
 
 // Calls one static method of HostControl; a Java exception becomes a std::runtime_error, so a
@@ -35,7 +37,7 @@ auto call(const char* name, const char* signature, Call&& invoke) {
   JniLocalRef<jclass> type(env, env->FindClass(kClass));
   jmethodID method = type ? env->GetStaticMethodID(type.get(), name, signature) : nullptr;
   if (!method) {
-    JvmHost::clearException(env);
+    engine::JniHelper::clearException(env);
     throw std::runtime_error(std::string("HostControl.") + name + " is missing");
   }
   return invoke(env, type.get(), method);

@@ -2,6 +2,8 @@
 
 #include "host/HostControl.hpp"
 
+#include <engine/JniHelper.hpp>
+
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -45,7 +47,7 @@ bool JvmHost::start(const Options& options) {
   jclass loader = env->FindClass("com/zo/sim/HostLoader");
   jmethodID load = loader ? env->GetStaticMethodID(loader, "load", "(Ljava/lang/String;)V") : nullptr;
   if (!load) {
-    clearException(env);
+    engine::JniHelper::clearException(env);
     std::fprintf(stderr, "pairo: com.zo.sim.HostLoader.load is missing from the class path\n");
     return false;
   }
@@ -53,7 +55,7 @@ bool JvmHost::start(const Options& options) {
   env->CallStaticVoidMethod(loader, load, path);
   env->DeleteLocalRef(path);
   env->DeleteLocalRef(loader);
-  if (clearException(env)) {
+  if (engine::JniHelper::clearException(env)) {
     std::fprintf(stderr, "pairo: the native library %s could not be loaded\n", options.libraryPath.c_str());
     return false;
   }
@@ -68,13 +70,6 @@ JNIEnv* JvmHost::env() {
   if (theVm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8) == JNI_OK) return env;
   if (theVm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) return nullptr;
   return env;
-}
-
-bool JvmHost::clearException(JNIEnv* env) {
-  if (!env->ExceptionCheck()) return false;
-  env->ExceptionDescribe();
-  env->ExceptionClear();
-  return true;
 }
 
 }  // namespace desktop

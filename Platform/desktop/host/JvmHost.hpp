@@ -25,8 +25,6 @@ class JvmHost {
   static JavaVM* vm();
   /// The calling thread's env (the engine thread's, or one attached on first use).
   static JNIEnv* env();
-  /// Describes, clears and reports a pending Java exception.
-  static bool clearException(JNIEnv* env);
 };
 
 }  // namespace desktop

@@ -14,6 +14,7 @@
 #include <zo/core/Thread.hpp>
 
 #include <engine/Director.hpp>
+#include <engine/JniHelper.hpp>
 #include <engine/LogCapture.hpp>
 
 #include <gtest/gtest.h>
@@ -437,7 +438,7 @@ TEST_F(CoreJvmTest, EveryMessageOfEightJavaThreadsIsDispatchedOnceInOrderOnTheEn
   jmethodID flood = env->GetStaticMethodID(control, "flood", "(Ljava/lang/String;II)V");
   jstring tag = env->NewStringUTF("Storm_event");
   env->CallStaticVoidMethod(control, flood, tag, kThreads, kMessages);
-  ASSERT_FALSE(desktop::JvmHost::clearException(env));
+  ASSERT_FALSE(engine::JniHelper::clearException(env));
   env->DeleteLocalRef(tag);
   env->DeleteLocalRef(control);
   // Frames until everything arrived; a lost message would leave the count short at the bound.
