@@ -62,8 +62,6 @@ bool JvmHost::start(const Options& options) {
   return true;
 }
 
-JavaVM* JvmHost::vm() { return theVm; }
-
 JNIEnv* JvmHost::env() {
   if (!theVm) return nullptr;
   JNIEnv* env = nullptr;

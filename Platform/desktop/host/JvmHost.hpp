@@ -22,7 +22,6 @@ class JvmHost {
   /// Creates the JVM, starts the host with the configuration and loads the library. Returns
   /// false (and says why on stderr) when any step fails. Once per process.
   static bool start(const Options& options);
-  static JavaVM* vm();
   /// The calling thread's env (the engine thread's, or one attached on first use).
   static JNIEnv* env();
 };
