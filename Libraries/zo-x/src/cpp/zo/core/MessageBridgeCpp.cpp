@@ -91,10 +91,11 @@ MessageBridgeCpp::MessageBridgeCpp(ILogger& logger, Transport transport)
 }
 
 void MessageBridgeCpp::registerHandler(const MessageHandler& handler, const std::string& tag) {
-  if (!handlers_.emplace(tag, handler).second) throw std::runtime_error("Failed to register handler: " + tag);
+  addHandler(tag, MessageHandler(handler));
 }
 
-// registerHandler for a handler made here: moved into the table instead of copied.
+// Moves the tag and the handler into the table; the bridge's own reply handlers come here
+// directly, without a copy.
 void MessageBridgeCpp::addHandler(std::string tag, MessageHandler&& handler) {
   const auto [entry, added] = handlers_.try_emplace(std::move(tag), std::move(handler));
   if (!added) throw std::runtime_error("Failed to register handler: " + entry->first);
