@@ -173,6 +173,15 @@ TEST_F(DefaultFullScreenAdTest, DestroyStopsListeningInOrderAndRunsTheDestroyer)
   ad = make(&HostDrivenAd::anyCompleted);
 }
 
+TEST_F(DefaultFullScreenAdTest, AnAdDroppedWithoutDestroyLeavesNoHandlerBound) {
+  ad.reset();  // destroy() never called
+  EXPECT_TRUE(bridge.handlerTags().empty());
+  EXPECT_EQ(destroyed, 0);  // the host is not told
+  // Without the deregistration this would run the freed ad's handler (which logs through it).
+  bridge.deliver(tags.onClosed(), "true");
+  EXPECT_EQ(bridge.log().count("tag " + tags.onClosed() + " doesn't exist!", LogLevel::Error), 1u);
+}
+
 TEST_F(DefaultFullScreenAdTest, AnAdThatCannotRegisterEveryHandlerLeavesNoneOfItsOwnBehind) {
   // Another handler already holds the fourth tag of "R9".
   const MessageHelper taken(Prefix, "R9");
@@ -206,9 +215,10 @@ TEST(MessageHelperTest, EveryTagIsPrefixSuffixAndId) {
       tags.onFailedToShow(), tags.onClicked(), tags.onClosed(), tags.getPosition(),  tags.setPosition(),
       tags.getSize(),     tags.setSize(),  tags.isVisible(),   tags.setVisible(),     tags.createInternalAd(),
       tags.destroyInternalAd()};
-  ASSERT_EQ(built.size(), MessageHelper::Suffixes.size());
+  const auto& suffixes = MessageHelper::suffixes().names();
+  ASSERT_EQ(built.size(), suffixes.size());
   for (std::size_t i = 0; i < built.size(); ++i) {
-    EXPECT_EQ(built[i], "AdMobInterstitialAd" + std::string(MessageHelper::Suffixes[i]) + "ca-app/1_2");
+    EXPECT_EQ(built[i], "AdMobInterstitialAd" + suffixes[i] + "ca-app/1_2");
   }
   EXPECT_EQ(MessageHelper("P", "").load(), "P_load_");
 }

@@ -3,9 +3,9 @@
 #include <zo/bridge/Calls.hpp>
 #include <zo/bridge/Codec.hpp>
 #include <zo/bridge/Plugin.hpp>
-#include <zo/bridge/TagTable.hpp>
 #include <zo/core/CompleteAsynchronously.hpp>
 #include <zo/core/IPlugin.hpp>
+#include <zo/core/TagTable.hpp>
 
 #include <gtest/gtest.h>
 
@@ -36,11 +36,12 @@ class ProbeBridge final : public zo::bridge::Plugin<IProbe> {
 };
 
 TEST(TagTableTest, EachTagIsThePrefixFollowedByTheVerb) {
-  const zo::bridge::TagTable<2> tags{"PlayBridge", {"SubmitScore", "LogIn"}};
-  EXPECT_EQ(tags[0], "PlayBridgeSubmitScore");
-  EXPECT_EQ(tags[1], "PlayBridgeLogIn");
+  enum Verb : std::size_t { SubmitScore, LogIn, Count };
+  const zo::core::TagTable<Verb> tags{"PlayBridge", {{SubmitScore, "SubmitScore"}, {LogIn, "LogIn"}}};
+  EXPECT_EQ(tags[SubmitScore], "PlayBridgeSubmitScore");
+  EXPECT_EQ(tags[LogIn], "PlayBridgeLogIn");
   EXPECT_EQ(tags.prefix(), "PlayBridge");
-  EXPECT_EQ(tags.verb(1), "LogIn");
+  EXPECT_EQ(tags.name(LogIn), "LogIn");
 }
 
 TEST(PluginBaseTest, HandlersLiveFromConstructionToDestroyAndTheDestroyerRunsOnce) {
@@ -76,6 +77,20 @@ TEST(PluginBaseTest, ABridgeDroppedWithoutDestroyStillLeavesTheMessageBridge) {
   EXPECT_TRUE(bridge.handlerTags().empty());
   EXPECT_EQ(destroyed, 0);  // the host is not told
   bridge.deliver("ProbeOnA", "after");
+}
+
+TEST(PluginBaseTest, ADestroyThatMeetsAMissingTagStillRemovesTheOtherHandlers) {
+  FakeMessageBridge bridge;
+  auto logger = bridge.log().makeLogger();
+  ProbeBridge probe(bridge, logger, [] {});
+  bridge.deregisterHandler("ProbeOnA");
+  try {
+    probe.destroy();
+    FAIL() << "the missing tag must be reported";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Failed to deregister handler: ProbeOnA");
+  }
+  EXPECT_TRUE(bridge.handlerTags().empty());
 }
 
 TEST(PluginBaseTest, AFailedRegistrationUndoesTheEarlierOnes) {

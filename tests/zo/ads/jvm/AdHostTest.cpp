@@ -205,9 +205,10 @@ TEST_F(AdHostTest, ABannerIsPlacedOnTheHostInNativePixels) {
 
 TEST_F(AdHostTest, TheHostRoutesExactlyTheLibrarysPerAdSuffixes) {
   const auto suffixes = host.state("AdMob")["suffixes"];
-  ASSERT_EQ(suffixes.size(), zo::ads::MessageHelper::Suffixes.size());
+  const auto& names = zo::ads::MessageHelper::suffixes().names();
+  ASSERT_EQ(suffixes.size(), names.size());
   for (std::size_t i = 0; i < suffixes.size(); ++i) {
-    EXPECT_EQ(suffixes[i].get<std::string>(), zo::ads::MessageHelper::Suffixes[i]);
+    EXPECT_EQ(suffixes[i].get<std::string>(), names[i]);
   }
 }
 

@@ -78,29 +78,12 @@ void HostDrivenAd::clicked() {
   AdEvents::clicked(*this);
 }
 
-void HostDrivenAd::listen(core::IMessageBridge& bridge,
-                          std::vector<std::pair<std::string, core::MessageHandler>> handlers) {
-  listeningOn_ = &bridge;
-  try {
-    for (auto& [tag, handler] : handlers) {
-      bridge.registerHandler(handler, tag);
-      handlerTags_.push_back(tag);
-    }
-  } catch (...) {
-    // The ad is not made: no handler may stay bound to it.
-    stopListening();
-    handlerTags_.clear();
-    throw;
-  }
+void HostDrivenAd::listen(core::IMessageBridge& bridge, std::vector<core::HandlerSet::Handler> handlers) {
+  handlers_ = core::HandlerSet(bridge, std::move(handlers));
 }
 
 void HostDrivenAd::stopListening() {
-  if (listeningOn_ == nullptr) {
-    return;
-  }
-  for (const auto& tag : handlerTags_) {
-    listeningOn_->deregisterHandler(tag);
-  }
+  handlers_.deregister();
 }
 
 }  // namespace zo::ads

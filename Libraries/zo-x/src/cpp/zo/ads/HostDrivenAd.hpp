@@ -3,6 +3,7 @@
 #include <zo/ads/AdObserver.hpp>
 #include <zo/ads/AdResult.hpp>
 #include <zo/ads/AsyncHelper.hpp>
+#include <zo/core/HandlerSet.hpp>
 #include <zo/core/MessageHandler.hpp>
 #include <zo/core/ObserverManager.hpp>
 
@@ -64,8 +65,10 @@ class HostDrivenAd : public core::ObserverManager<AdObserver> {
   void showEnded(AdResult result, const char* signature);
   void clicked();
 
-  /// Registers the ad's handlers, in order; `stopListening` deregisters them in the same order.
-  void listen(core::IMessageBridge& bridge, std::vector<std::pair<std::string, core::MessageHandler>> handlers);
+  /// Registers the ad's handlers, in order (a registration that fails undoes the earlier ones, and
+  /// the ad is not made); `stopListening` deregisters them in the same order. An ad dropped
+  /// without `stopListening` deregisters them when it goes.
+  void listen(core::IMessageBridge& bridge, std::vector<core::HandlerSet::Handler> handlers);
   void stopListening();
 
   core::ILogger& logger_;
@@ -74,8 +77,7 @@ class HostDrivenAd : public core::ObserverManager<AdObserver> {
 
  private:
   std::unique_ptr<AsyncHelper<bool>> loader_;
-  core::IMessageBridge* listeningOn_ = nullptr;
-  std::vector<std::string> handlerTags_;
+  core::HandlerSet handlers_;
 };
 
 }  // namespace zo::ads

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <array>
+#include <zo/core/TagTable.hpp>
+
+#include <cstddef>
 #include <string>
-#include <string_view>
 
 namespace zo::ads {
 
@@ -10,34 +11,52 @@ namespace zo::ads {
 /// Two ads of one prefix with different ids get disjoint tag sets.
 class MessageHelper {
  public:
-  /// Every suffix, in the order of the operations below; the host's ad simulator routes by it.
-  static constexpr std::array<std::string_view, 16> Suffixes{
-      "_isLoaded_", "_load_",        "_onLoaded_",    "_onFailedToLoad_", "_show_",       "_onFailedToShow_",
-      "_onClicked_", "_onClosed_",   "_getPosition_", "_setPosition_",    "_getSize_",    "_setSize_",
-      "_isVisible_", "_setVisible_", "_createInternalAd_", "_destroyInternalAd_"};
+  enum Operation : std::size_t {
+    IsLoaded,
+    Load,
+    OnLoaded,
+    OnFailedToLoad,
+    Show,
+    OnFailedToShow,
+    OnClicked,
+    OnClosed,
+    GetPosition,
+    SetPosition,
+    GetSize,
+    SetSize,
+    IsVisible,
+    SetVisible,
+    CreateInternalAd,
+    DestroyInternalAd,
+    Count,
+  };
+
+  /// Every suffix, by operation; the host's ad simulator routes by them.
+  static const core::TagTable<Operation>& suffixes();
 
   MessageHelper(const std::string& prefix, const std::string& adId);
 
-  std::string isLoaded() const;
-  std::string load() const;
-  std::string onLoaded() const;
-  std::string onFailedToLoad() const;
-  std::string show() const;
-  std::string onFailedToShow() const;
-  std::string onClicked() const;
-  std::string onClosed() const;
-  std::string getPosition() const;
-  std::string setPosition() const;
-  std::string getSize() const;
-  std::string setSize() const;
-  std::string isVisible() const;
-  std::string setVisible() const;
-  std::string createInternalAd() const;
-  std::string destroyInternalAd() const;
+  /// prefix + the operation's suffix + ad id.
+  std::string make(Operation operation) const;
+
+  std::string isLoaded() const { return make(IsLoaded); }
+  std::string load() const { return make(Load); }
+  std::string onLoaded() const { return make(OnLoaded); }
+  std::string onFailedToLoad() const { return make(OnFailedToLoad); }
+  std::string show() const { return make(Show); }
+  std::string onFailedToShow() const { return make(OnFailedToShow); }
+  std::string onClicked() const { return make(OnClicked); }
+  std::string onClosed() const { return make(OnClosed); }
+  std::string getPosition() const { return make(GetPosition); }
+  std::string setPosition() const { return make(SetPosition); }
+  std::string getSize() const { return make(GetSize); }
+  std::string setSize() const { return make(SetSize); }
+  std::string isVisible() const { return make(IsVisible); }
+  std::string setVisible() const { return make(SetVisible); }
+  std::string createInternalAd() const { return make(CreateInternalAd); }
+  std::string destroyInternalAd() const { return make(DestroyInternalAd); }
 
  private:
-  std::string make(std::size_t suffix) const;
-
   std::string prefix_;
   std::string adId_;
 };

@@ -16,7 +16,7 @@ TaggedAd::TaggedAd(const std::string& prefix, core::IMessageBridge& bridge, core
       tags_(prefix, adId),
       strayLoad_(strayLoad) {}
 
-std::vector<std::pair<std::string, core::MessageHandler>> TaggedAd::loadHandlers(
+std::vector<core::HandlerSet::Handler> TaggedAd::loadHandlers(
     std::function<void()> onLoaded, std::function<void(std::int32_t, const std::string&)> onFailedToLoad) {
   const auto failedToLoad = tags_.onFailedToLoad();
   return {

@@ -28,7 +28,7 @@ class TaggedAd : public HostDrivenAd {
 
   /// The "loaded" and "failed to load" handlers; `onLoaded` and `onFailedToLoad` are the
   /// derived ad's operations they call.
-  std::vector<std::pair<std::string, core::MessageHandler>> loadHandlers(
+  std::vector<core::HandlerSet::Handler> loadHandlers(
       std::function<void()> onLoaded, std::function<void(std::int32_t, const std::string&)> onFailedToLoad);
 
   /// Logs "prefix = ... id = ..." under `signature`.

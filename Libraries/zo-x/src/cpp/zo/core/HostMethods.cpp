@@ -2,6 +2,7 @@
 
 #include <zo/core/JniUtils.hpp>
 
+#include <array>
 #include <atomic>
 #include <mutex>
 
@@ -28,7 +29,7 @@ bool HostMethods::resolve(HostMethod method, Resolved& resolved) {
     std::lock_guard lock(fillMutex);
     methodId = entry.methodId.load(std::memory_order_acquire);
     if (!methodId) {
-      const Signature& signature = kTable[static_cast<std::size_t>(method)];
+      const Signature& signature = kTable[method];
       auto info = JniUtils::getStaticMethodInfo(signature.className, signature.methodName, signature.signature);
       if (!info) return false;
       auto global = static_cast<jclass>(env->NewGlobalRef(info->classId));

@@ -6,9 +6,10 @@
 // every method up on the engine thread at start-up: on a phone, a class lookup from a thread the
 // library attached itself would not see the application's classes.
 
+#include <engine/EnumTable.hpp>
+
 #include <jni.h>
 
-#include <array>
 #include <cstddef>
 
 namespace zo::core {
@@ -24,28 +25,31 @@ enum class HostMethod : std::size_t {
   StaticSetLogLevel,
   StaticAddPlugin,
   StaticRemovePlugin,
+  Count,
 };
 
 class HostMethods {
  public:
   struct Signature {
+    HostMethod id;
     const char* className;
     const char* methodName;
     const char* signature;
   };
 
-  static constexpr std::array<Signature, 10> kTable{{
-      {"com/zo/internal/MessageBridgeKt", "zo_staticCall", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"},
-      {"com/zo/ThreadKt", "zo_isMainThread", "()Z"},
-      {"com/zo/ThreadKt", "zo_runOnMainThread", "()Z"},
-      {"com/zo/ThreadKt", "zo_runOnMainThreadDelayed", "(IF)V"},
-      {"com/zo/PluginManagerKt", "zo_staticInitializePlugins", "(Ljava/lang/String;)V"},
-      {"com/zo/PluginManagerKt", "zo_staticSetActivity", "(Ljava/lang/Object;)V"},
-      {"com/zo/PluginManagerKt", "zo_staticGetActivity", "()Ljava/lang/Object;"},
-      {"com/zo/PluginManagerKt", "zo_staticSetLogLevel", "(I)V"},
-      {"com/zo/PluginManagerKt", "zo_staticAddPlugin", "(Ljava/lang/String;)V"},
-      {"com/zo/PluginManagerKt", "zo_staticRemovePlugin", "(Ljava/lang/String;)V"},
-  }};
+  static constexpr engine::EnumTable<Signature> kTable{
+      {HostMethod::StaticCall, "com/zo/internal/MessageBridgeKt", "zo_staticCall",
+       "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"},
+      {HostMethod::IsMainThread, "com/zo/ThreadKt", "zo_isMainThread", "()Z"},
+      {HostMethod::RunOnMainThread, "com/zo/ThreadKt", "zo_runOnMainThread", "()Z"},
+      {HostMethod::RunOnMainThreadDelayed, "com/zo/ThreadKt", "zo_runOnMainThreadDelayed", "(IF)V"},
+      {HostMethod::StaticInitializePlugins, "com/zo/PluginManagerKt", "zo_staticInitializePlugins", "(Ljava/lang/String;)V"},
+      {HostMethod::StaticSetActivity, "com/zo/PluginManagerKt", "zo_staticSetActivity", "(Ljava/lang/Object;)V"},
+      {HostMethod::StaticGetActivity, "com/zo/PluginManagerKt", "zo_staticGetActivity", "()Ljava/lang/Object;"},
+      {HostMethod::StaticSetLogLevel, "com/zo/PluginManagerKt", "zo_staticSetLogLevel", "(I)V"},
+      {HostMethod::StaticAddPlugin, "com/zo/PluginManagerKt", "zo_staticAddPlugin", "(Ljava/lang/String;)V"},
+      {HostMethod::StaticRemovePlugin, "com/zo/PluginManagerKt", "zo_staticRemovePlugin", "(Ljava/lang/String;)V"},
+  };
 
   /// A method ready to call on the calling thread's env.
   struct Resolved {

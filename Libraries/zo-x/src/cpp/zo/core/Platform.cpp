@@ -1,15 +1,14 @@
 #include <zo/core/Platform.hpp>
 
 #include <zo/core/Strings.hpp>
+#include <zo/core/TagTable.hpp>
 
 #include <engine/Log.hpp>
 
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <map>
 #include <stdexcept>
-#include <string_view>
 
 namespace zo::core {
 namespace {
@@ -33,23 +32,30 @@ enum Operation : std::size_t {
   RequestTrackingAuthorization,
   ShowInstallPrompt,
   GetInstallReferrer,
-  OperationCount,
+  Count,
 };
 
 // Every tag is "Platform_" followed by the operation's name.
-constexpr std::array<std::string_view, OperationCount> kOperationNames{
-    "isApplicationInstalled", "openApplication", "getApplicationId", "getApplicationName",
-    "getVersionName",         "getVersionCode",  "isInstantApp",     "isTablet",
-    "getDensity",             "getViewSize",     "getScreenSize",    "getDeviceId",
-    "getSafeInset",           "sendMail",        "testConnection",   "requestTrackingAuthorization",
-    "showInstallPrompt",      "getInstallReferrer",
-};
-
-const std::array<std::string, OperationCount> kTags = [] {
-  std::array<std::string, OperationCount> tags;
-  for (std::size_t i = 0; i < OperationCount; ++i) tags[i] = "Platform_" + std::string(kOperationNames[i]);
-  return tags;
-}();
+const TagTable<Operation> kTags{"Platform_", {
+    {IsApplicationInstalled, "isApplicationInstalled"},
+    {OpenApplication, "openApplication"},
+    {GetApplicationId, "getApplicationId"},
+    {GetApplicationName, "getApplicationName"},
+    {GetVersionName, "getVersionName"},
+    {GetVersionCode, "getVersionCode"},
+    {IsInstantApp, "isInstantApp"},
+    {IsTablet, "isTablet"},
+    {GetDensity, "getDensity"},
+    {GetViewSize, "getViewSize"},
+    {GetScreenSize, "getScreenSize"},
+    {GetDeviceId, "getDeviceId"},
+    {GetSafeInset, "getSafeInset"},
+    {SendMail, "sendMail"},
+    {TestConnection, "testConnection"},
+    {RequestTrackingAuthorization, "requestTrackingAuthorization"},
+    {ShowInstallPrompt, "showInstallPrompt"},
+    {GetInstallReferrer, "getInstallReferrer"},
+}};
 
 const std::string& tag(Operation operation) { return kTags[operation]; }
 

@@ -1,14 +1,18 @@
 #include <zo/firebase_analytics/Bridge.hpp>
 
 #include <zo/bridge/Calls.hpp>
-#include <zo/bridge/TagTable.hpp>
+#include <zo/core/TagTable.hpp>
 
 namespace zo::firebase::analytics {
 namespace {
 
-enum Verb : std::size_t { Initialize, SetUserProperty, TrackScreen, LogEvent, VerbCount };
-const bridge::TagTable<VerbCount> kTags{"FirebaseAnalyticsBridge",
-                                        {"Initialize", "SetUserProperty", "TrackScreen", "LogEvent"}};
+enum Verb : std::size_t { Initialize, SetUserProperty, TrackScreen, LogEvent, Count };
+const core::TagTable<Verb> kTags{"FirebaseAnalyticsBridge", {
+    {Initialize, "Initialize"},
+    {SetUserProperty, "SetUserProperty"},
+    {TrackScreen, "TrackScreen"},
+    {LogEvent, "LogEvent"},
+}};
 
 }  // namespace
 

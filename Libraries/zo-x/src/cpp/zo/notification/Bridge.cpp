@@ -1,14 +1,18 @@
 #include <zo/notification/Bridge.hpp>
 
 #include <zo/bridge/Calls.hpp>
-#include <zo/bridge/TagTable.hpp>
+#include <zo/core/TagTable.hpp>
 #include <zo/core/Platform.hpp>
 
 namespace zo::notification {
 namespace {
 
-enum Verb : std::size_t { Schedule, Unschedule, ClearAll, VerbCount };
-const bridge::TagTable<VerbCount> kTags{"NotificationBridge", {"Schedule", "Unschedule", "ClearAll"}};
+enum Verb : std::size_t { Schedule, Unschedule, ClearAll, Count };
+const core::TagTable<Verb> kTags{"NotificationBridge", {
+    {Schedule, "Schedule"},
+    {Unschedule, "Unschedule"},
+    {ClearAll, "ClearAll"},
+}};
 
 }  // namespace
 

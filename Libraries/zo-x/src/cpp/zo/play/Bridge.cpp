@@ -1,7 +1,7 @@
 #include <zo/play/Bridge.hpp>
 
 #include <zo/bridge/Calls.hpp>
-#include <zo/bridge/TagTable.hpp>
+#include <zo/core/TagTable.hpp>
 
 namespace zo::play {
 namespace {
@@ -16,11 +16,19 @@ enum Verb : std::size_t {
   ShowLeaderboard,
   ShowAllLeaderboards,
   SubmitScore,
-  VerbCount
+  Count
 };
-const bridge::TagTable<VerbCount> kTags{"PlayBridge",
-                                        {"IsLoggedIn", "LogIn", "LogOut", "ShowAchievements", "IncrementAchievement",
-                                         "UnlockAchievement", "ShowLeaderboard", "ShowAllLeaderboards", "SubmitScore"}};
+const core::TagTable<Verb> kTags{"PlayBridge", {
+    {IsLoggedIn, "IsLoggedIn"},
+    {LogIn, "LogIn"},
+    {LogOut, "LogOut"},
+    {ShowAchievements, "ShowAchievements"},
+    {IncrementAchievement, "IncrementAchievement"},
+    {UnlockAchievement, "UnlockAchievement"},
+    {ShowLeaderboard, "ShowLeaderboard"},
+    {ShowAllLeaderboards, "ShowAllLeaderboards"},
+    {SubmitScore, "SubmitScore"},
+}};
 
 }  // namespace
 
