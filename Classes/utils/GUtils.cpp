@@ -92,5 +92,5 @@ int GUtils::convertToInt(const std::string& text) {
 }
 
 float GUtils::getScreenDpi() {
-  return engine::JniHelper::callStaticFloatMethod(engine::JniHelper::getActivityClassName(), "getScreenDpi", "()F");
+  return engine::JniHelper::getScreenDpi();
 }

@@ -2,157 +2,133 @@
 
 #include "host/JvmHost.hpp"
 
-#include <zo/core/JniLocalRef.hpp>
 #include <zo/core/JniUtils.hpp>
-#include <zo/core/Utf.hpp>
 
-#include <engine/JniHelper.hpp>
+#include <engine/jni/StaticMethods.hpp>
 
+#include <cstddef>
 #include <stdexcept>
 
 namespace desktop {
 namespace {
 
-using zo::core::JniLocalRef;
+using engine::jni::CallStatus;
+using zo::core::JniUtils;
 
-constexpr const char* kClass = "com/zo/sim/HostControl";
+enum class Method : std::size_t {
+  Start,
+  Reset,
+  Configure,
+  Script,
+  Send,
+  Tick,
+  Release,
+  FireDelayed,
+  Pending,
+  State,
+  Violations,
+  Transcript,
+  TranscriptRaw,
+  TranscriptLines,
+  WriteTranscript,
+  CheckConfig,
+  Count,
+};
 
-// A new local reference that the caller deletes. Works before the library is loaded.
-jstring text(JNIEnv* env, const std::string& value) {
-  const std::u16string units = zo::core::utf8ToUtf16(value);
-  return env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
-}
+constinit engine::jni::StaticMethods<Method> hostControl{"com/zo/sim/HostControl", {
+    {Method::Start, "start", "(Ljava/lang/String;)V"},
+    {Method::Reset, "reset", "(Ljava/lang/String;)V"},
+    {Method::Configure, "configure", "(Ljava/lang/String;Ljava/lang/String;)V"},
+    {Method::Script, "script", "(Ljava/lang/String;)V"},
+    {Method::Send, "send", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;D)V"},
+    {Method::Tick, "tick", "(D)I"},
+    {Method::Release, "release", "(Ljava/lang/String;)I"},
+    {Method::FireDelayed, "fireDelayed", "(I)V"},
+    {Method::Pending, "pending", "()Ljava/lang/String;"},
+    {Method::State, "state", "(Ljava/lang/String;)Ljava/lang/String;"},
+    {Method::Violations, "violations", "()Ljava/lang/String;"},
+    {Method::Transcript, "transcript", "(J)Ljava/lang/String;"},
+    {Method::TranscriptRaw, "transcriptRaw", "(J)Ljava/lang/String;"},
+    {Method::TranscriptLines, "transcriptLines", "()Ljava/lang/String;"},
+    {Method::WriteTranscript, "writeTranscript", "(Ljava/lang/String;)Z"},
+    {Method::CheckConfig, "checkConfig", "(Ljava/lang/String;)Ljava/lang/String;"},
+}};
 
-// Throws when the last call raised a Java exception (described and cleared first).
-void check(JNIEnv* env, const char* name) {
-  if (engine::JniHelper::clearException(env)) throw std::runtime_error(std::string("HostControl.") + name + " threw");
-}
-
-// Calls one static method of HostControl; a Java exception becomes a std::runtime_error, so a
-// test sees it as a failure instead of a crash. `invoke` checks right after its JNI call.
-template <class Call>
-auto call(const char* name, const char* signature, Call&& invoke) {
+// Calls one static method of HostControl. Text arguments are converted to host strings; a missing
+// method or a Java exception (described and cleared) becomes a std::runtime_error, so a test sees
+// it as a failure instead of a crash. Works before the library is loaded.
+template <class R, class... Args>
+engine::jni::CallResult<R> call(Method method, const Args&... args) {
   JNIEnv* env = JvmHost::env();
   if (!env) throw std::runtime_error("no Java VM");
-  JniLocalRef<jclass> type(env, env->FindClass(kClass));
-  jmethodID method = type ? env->GetStaticMethodID(type.get(), name, signature) : nullptr;
-  if (!method) {
-    engine::JniHelper::clearException(env);
-    throw std::runtime_error(std::string("HostControl.") + name + " is missing");
+  auto result = hostControl.call<R>(env, method, args...);
+  if (result.ok()) return result;
+  const std::string name = std::string("HostControl.") + hostControl.method(method).name;
+  if (result.status == CallStatus::ClassMissing || result.status == CallStatus::MethodMissing) {
+    throw std::runtime_error(name + " is missing");
   }
-  return invoke(env, type.get(), method);
+  throw std::runtime_error(name + " threw");
 }
 
-std::string stringResult(JNIEnv* env, jobject value, const char* name) {
-  JniLocalRef<jstring> string(env, static_cast<jstring>(value));
-  check(env, name);
-  return zo::core::JniUtils::toString(env, string.get());
-}
+zo::core::JniString text(const std::string& value) { return JniUtils::toJavaString(value); }
 
-template <class... Texts>
-void voidCall(const char* name, const char* signature, const Texts&... texts) {
-  call(name, signature, [&](JNIEnv* env, jclass type, jmethodID method) {
-    env->CallStaticVoidMethod(type, method, JniLocalRef<jstring>(env, text(env, texts)).get()...);
-    check(env, name);
-    return 0;
-  });
-}
-
-std::string stringCall(const char* name, const std::string& argument) {
-  return call(name, "(Ljava/lang/String;)Ljava/lang/String;", [&](JNIEnv* env, jclass type, jmethodID method) {
-    JniLocalRef<jstring> value(env, text(env, argument));
-    return stringResult(env, env->CallStaticObjectMethod(type, method, value.get()), name);
-  });
-}
-
-std::string stringCall(const char* name) {
-  return call(name, "()Ljava/lang/String;", [&](JNIEnv* env, jclass type, jmethodID method) {
-    return stringResult(env, env->CallStaticObjectMethod(type, method), name);
-  });
-}
-
-std::string transcriptCall(const char* name, long long fromSeq) {
-  return call(name, "(J)Ljava/lang/String;", [&](JNIEnv* env, jclass type, jmethodID method) {
-    return stringResult(env, env->CallStaticObjectMethod(type, method, static_cast<jlong>(fromSeq)), name);
-  });
+std::string textResult(const engine::jni::CallResult<jstring>& result) {
+  return JniUtils::toString(JvmHost::env(), result.value.get());
 }
 
 }  // namespace
 
 bool HostControl::start(const std::string& configJson) {
   try {
-    voidCall("start", "(Ljava/lang/String;)V", configJson);
+    call<void>(Method::Start, text(configJson));
     return true;
   } catch (const std::exception&) {
     return false;
   }
 }
 
-void HostControl::reset(const std::string& configJson) { voidCall("reset", "(Ljava/lang/String;)V", configJson); }
+void HostControl::reset(const std::string& configJson) { call<void>(Method::Reset, text(configJson)); }
 
 void HostControl::configure(const std::string& plugin, const std::string& knobsJson) {
-  voidCall("configure", "(Ljava/lang/String;Ljava/lang/String;)V", plugin, knobsJson);
+  call<void>(Method::Configure, text(plugin), text(knobsJson));
 }
 
-void HostControl::script(const std::string& ruleJson) { voidCall("script", "(Ljava/lang/String;)V", ruleJson); }
+void HostControl::script(const std::string& ruleJson) { call<void>(Method::Script, text(ruleJson)); }
 
 void HostControl::send(const std::string& tag, const std::string& message, const std::string& mode, double delay) {
-  call("send", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;D)V", [&](JNIEnv* env, jclass type, jmethodID method) {
-    JniLocalRef<jstring> t(env, text(env, tag));
-    JniLocalRef<jstring> m(env, text(env, message));
-    JniLocalRef<jstring> d(env, text(env, mode));
-    env->CallStaticVoidMethod(type, method, t.get(), m.get(), d.get(), static_cast<jdouble>(delay));
-    check(env, "send");
-    return 0;
-  });
+  call<void>(Method::Send, text(tag), text(message), text(mode), static_cast<jdouble>(delay));
 }
 
-int HostControl::tick(double dt) {
-  return call("tick", "(D)I", [&](JNIEnv* env, jclass type, jmethodID method) {
-    const int count = static_cast<int>(env->CallStaticIntMethod(type, method, static_cast<jdouble>(dt)));
-    check(env, "tick");
-    return count;
-  });
-}
+int HostControl::tick(double dt) { return call<jint>(Method::Tick, static_cast<jdouble>(dt)).value; }
 
 int HostControl::release(const std::string& callbackTagOrPrefix) {
-  return call("release", "(Ljava/lang/String;)I", [&](JNIEnv* env, jclass type, jmethodID method) {
-    JniLocalRef<jstring> value(env, text(env, callbackTagOrPrefix));
-    const int count = static_cast<int>(env->CallStaticIntMethod(type, method, value.get()));
-    check(env, "release");
-    return count;
-  });
+  return call<jint>(Method::Release, text(callbackTagOrPrefix)).value;
 }
 
-void HostControl::fireDelayed(int id) {
-  call("fireDelayed", "(I)V", [&](JNIEnv* env, jclass type, jmethodID method) {
-    env->CallStaticVoidMethod(type, method, static_cast<jint>(id));
-    check(env, "fireDelayed");
-    return 0;
-  });
+void HostControl::fireDelayed(int id) { call<void>(Method::FireDelayed, static_cast<jint>(id)); }
+
+std::string HostControl::pending() { return textResult(call<jstring>(Method::Pending)); }
+
+std::string HostControl::state(const std::string& plugin) { return textResult(call<jstring>(Method::State, text(plugin))); }
+
+std::string HostControl::violations() { return textResult(call<jstring>(Method::Violations)); }
+
+std::string HostControl::transcript(long long fromSeq) {
+  return textResult(call<jstring>(Method::Transcript, static_cast<jlong>(fromSeq)));
 }
 
-std::string HostControl::pending() { return stringCall("pending"); }
+std::string HostControl::transcriptRaw(long long fromSeq) {
+  return textResult(call<jstring>(Method::TranscriptRaw, static_cast<jlong>(fromSeq)));
+}
 
-std::string HostControl::state(const std::string& plugin) { return stringCall("state", plugin); }
-
-std::string HostControl::violations() { return stringCall("violations"); }
-
-std::string HostControl::transcript(long long fromSeq) { return transcriptCall("transcript", fromSeq); }
-
-std::string HostControl::transcriptRaw(long long fromSeq) { return transcriptCall("transcriptRaw", fromSeq); }
-
-std::string HostControl::transcriptLines() { return stringCall("transcriptLines"); }
+std::string HostControl::transcriptLines() { return textResult(call<jstring>(Method::TranscriptLines)); }
 
 bool HostControl::writeTranscript(const std::string& path) {
-  return call("writeTranscript", "(Ljava/lang/String;)Z", [&](JNIEnv* env, jclass type, jmethodID method) {
-    JniLocalRef<jstring> value(env, text(env, path));
-    const bool written = env->CallStaticBooleanMethod(type, method, value.get()) == JNI_TRUE;
-    check(env, "writeTranscript");
-    return written;
-  });
+  return call<jboolean>(Method::WriteTranscript, text(path)).value == JNI_TRUE;
 }
 
-std::string HostControl::checkConfig(const std::string& configJson) { return stringCall("checkConfig", configJson); }
+std::string HostControl::checkConfig(const std::string& configJson) {
+  return textResult(call<jstring>(Method::CheckConfig, text(configJson)));
+}
 
 }  // namespace desktop

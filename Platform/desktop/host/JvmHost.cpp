@@ -2,8 +2,12 @@
 
 #include "host/HostControl.hpp"
 
-#include <engine/JniHelper.hpp>
+#include <zo/core/JniUtils.hpp>
 
+#include <engine/JniHelper.hpp>
+#include <engine/jni/StaticMethods.hpp>
+
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -13,12 +17,15 @@
 namespace desktop {
 namespace {
 
-JavaVM* theVm = nullptr;
+enum class LoaderMethod : std::size_t { Load, Count };
+constinit engine::jni::StaticMethods<LoaderMethod> hostLoader{"com/zo/sim/HostLoader", {
+    {LoaderMethod::Load, "load", "(Ljava/lang/String;)V"},
+}};
 
 }  // namespace
 
 bool JvmHost::start(const Options& options) {
-  if (theVm) return true;
+  if (engine::JniHelper::getJavaVM()) return true;
   std::string classPath = "-Djava.class.path=" + options.classPath;
   std::vector<JavaVMOption> vmOptions;
   vmOptions.push_back({const_cast<char*>(classPath.c_str()), nullptr});
@@ -37,37 +44,29 @@ bool JvmHost::start(const Options& options) {
   args.nOptions = static_cast<jint>(vmOptions.size());
   args.options = vmOptions.data();
   args.ignoreUnrecognized = JNI_FALSE;
+  JavaVM* vm = nullptr;
   JNIEnv* env = nullptr;
-  if (JNI_CreateJavaVM(&theVm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+  if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
     std::fprintf(stderr, "pairo: the Java VM could not be created\n");
-    theVm = nullptr;
     return false;
   }
+  // The process's one VM, stored now so that the host can be started before the library is
+  // loaded; JNI_OnLoad stores the same value again.
+  engine::JniHelper::setJavaVM(vm);
   if (!HostControl::start(options.configJson)) return false;
-  jclass loader = env->FindClass("com/zo/sim/HostLoader");
-  jmethodID load = loader ? env->GetStaticMethodID(loader, "load", "(Ljava/lang/String;)V") : nullptr;
-  if (!load) {
-    engine::JniHelper::clearException(env);
+  const auto load =
+      hostLoader.call<void>(env, LoaderMethod::Load, zo::core::JniUtils::toJavaString(options.libraryPath));
+  if (load.status == engine::jni::CallStatus::ClassMissing || load.status == engine::jni::CallStatus::MethodMissing) {
     std::fprintf(stderr, "pairo: com.zo.sim.HostLoader.load is missing from the class path\n");
     return false;
   }
-  jstring path = env->NewStringUTF(options.libraryPath.c_str());
-  env->CallStaticVoidMethod(loader, load, path);
-  env->DeleteLocalRef(path);
-  env->DeleteLocalRef(loader);
-  if (engine::JniHelper::clearException(env)) {
+  if (!load.ok()) {
     std::fprintf(stderr, "pairo: the native library %s could not be loaded\n", options.libraryPath.c_str());
     return false;
   }
   return true;
 }
 
-JNIEnv* JvmHost::env() {
-  if (!theVm) return nullptr;
-  JNIEnv* env = nullptr;
-  if (theVm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8) == JNI_OK) return env;
-  if (theVm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) return nullptr;
-  return env;
-}
+JNIEnv* JvmHost::env() { return engine::JniHelper::getEnv(); }
 
 }  // namespace desktop

@@ -1,50 +1,44 @@
 #include <engine/JniHelper.hpp>
 
-#include <atomic>
+#include <engine/Log.hpp>
+#include <engine/jni/Env.hpp>
+#include <engine/jni/ExceptionCheck.hpp>
+#include <engine/jni/StaticMethods.hpp>
+
+#include <cstddef>
 #include <exception>
 #include <mutex>
-
-#include <engine/Log.hpp>
 
 namespace engine {
 namespace {
 
-std::atomic<JavaVM*> javaVm{nullptr};
 std::mutex activityMutex;
 jobject activityRef = nullptr;
-std::string& activityClass() {
-  static std::string* name = new std::string("com/zo/sim/HostActivity");
-  return *name;
-}
-
-// Detaches a thread that getEnv attached, when the thread ends.
-struct AttachedThread {
-  JavaVM* vm = nullptr;
-  ~AttachedThread() {
-    if (vm) vm->DetachCurrentThread();
-  }
-};
-thread_local AttachedThread attached;
 
 std::once_flag loadOnce;
 
+void reportMissing(jni::CallStatus status, const char* className, const char* methodName, const char* signature) {
+  if (status == jni::CallStatus::ClassMissing) {
+    logWithPriority(LogPriority::Error, kLogTag, "JniHelper: class %s not found", className);
+  } else {
+    logWithPriority(LogPriority::Error, kLogTag, "JniHelper: static method %s%s not found in %s", methodName, signature,
+                    className);
+  }
+}
+
+// The host activity's static helpers.
+enum class ActivityMethod : std::size_t { GetScreenDpi, Count };
+constinit jni::StaticMethods<ActivityMethod> activity{"com/zo/sim/HostActivity", {
+    {ActivityMethod::GetScreenDpi, "getScreenDpi", "()F"},
+}, &reportMissing};
+
 }  // namespace
 
-void JniHelper::setJavaVM(JavaVM* vm) { javaVm.store(vm); }
+void JniHelper::setJavaVM(JavaVM* vm) { jni::Env::setVm(vm); }
 
-JavaVM* JniHelper::getJavaVM() { return javaVm.load(); }
+JavaVM* JniHelper::getJavaVM() { return jni::Env::vm(); }
 
-JNIEnv* JniHelper::getEnv() {
-  JavaVM* vm = javaVm.load();
-  if (!vm) return nullptr;
-  JNIEnv* env = nullptr;
-  const jint status = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
-  if (status == JNI_OK) return env;
-  if (status != JNI_EDETACHED) return nullptr;
-  if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) return nullptr;
-  attached.vm = vm;
-  return env;
-}
+JNIEnv* JniHelper::getEnv() { return jni::Env::current(); }
 
 void JniHelper::setActivity(jobject activity) {
   JNIEnv* env = getEnv();
@@ -62,40 +56,9 @@ jobject JniHelper::getActivity() {
   return activityRef;
 }
 
-void JniHelper::setActivityClassName(const std::string& name) { activityClass() = name; }
+float JniHelper::getScreenDpi() { return activity.call<jfloat>(getEnv(), ActivityMethod::GetScreenDpi).value; }
 
-const std::string& JniHelper::getActivityClassName() { return activityClass(); }
-
-bool JniHelper::clearException(JNIEnv* env) {
-  if (!env || !env->ExceptionCheck()) return false;
-  env->ExceptionDescribe();
-  env->ExceptionClear();
-  return true;
-}
-
-float JniHelper::callStaticFloatMethod(const std::string& className, const std::string& methodName,
-                                       const std::string& signature) {
-  JNIEnv* env = getEnv();
-  if (!env) return 0.0f;
-  jclass cls = env->FindClass(className.c_str());
-  if (!cls) {
-    clearException(env);
-    logWithPriority(LogPriority::Error, kLogTag, "JniHelper: class %s not found", className.c_str());
-    return 0.0f;
-  }
-  jmethodID method = env->GetStaticMethodID(cls, methodName.c_str(), signature.c_str());
-  if (!method) {
-    clearException(env);
-    env->DeleteLocalRef(cls);
-    logWithPriority(LogPriority::Error, kLogTag, "JniHelper: static method %s%s not found in %s", methodName.c_str(),
-                    signature.c_str(), className.c_str());
-    return 0.0f;
-  }
-  jfloat value = env->CallStaticFloatMethod(cls, method);
-  if (clearException(env)) value = 0.0f;
-  env->DeleteLocalRef(cls);
-  return value;
-}
+bool JniHelper::clearException(JNIEnv* env) { return jni::ExceptionCheck::clearPending(env); }
 
 }  // namespace engine
 
@@ -103,7 +66,7 @@ extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
   JNIEnv* env = nullptr;
-  if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
+  if (vm->GetEnv(reinterpret_cast<void**>(&env), engine::jni::kVersion) != JNI_OK) return JNI_ERR;
   engine::JniHelper::setJavaVM(vm);
   std::call_once(engine::loadOnce, [env] {
     if (!engine::nativeMain) return;
@@ -116,7 +79,7 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
       engine::logWithPriority(engine::LogPriority::Error, engine::kLogTag, "JNI_OnLoad: the start hook threw");
     }
   });
-  return JNI_VERSION_1_6;
+  return engine::jni::kVersion;
 }
 
 // The desktop host's activity registers itself here (HostActivity.nativeSetActivity()).

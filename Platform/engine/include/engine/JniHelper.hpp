@@ -1,11 +1,11 @@
 #pragma once
 
 // The engine's JNI support: the process's JavaVM and the host activity, and the library's
-// JNI_OnLoad. No other engine header includes this one.
+// JNI_OnLoad. The JNI module itself (per-thread env, local references, the exception check,
+// descriptor tables of Java classes) is under engine/jni/. No other engine header includes this
+// one.
 
 #include <jni.h>
-
-#include <string>
 
 namespace engine {
 
@@ -16,9 +16,10 @@ void nativeMain(JNIEnv* env) __attribute__((weak));
 
 class JniHelper {
  public:
+  /// The process's one VM (engine::jni::Env's).
   static void setJavaVM(JavaVM* vm);
   static JavaVM* getJavaVM();
-  /// The calling thread's environment; a thread that is not attached is attached (and detached
+  /// The calling thread's env (engine::jni::Env::current): attached when it is not (and detached
   /// again when it ends). Null without a VM or when attaching fails.
   static JNIEnv* getEnv();
 
@@ -27,14 +28,9 @@ class JniHelper {
   /// The global reference, or null.
   static jobject getActivity();
 
-  /// The host activity's class, for its static helpers ("com/zo/sim/HostActivity" by default).
-  static void setActivityClassName(const std::string& name);
-  static const std::string& getActivityClassName();
-
-  /// A static method returning float, called without arguments; 0 when the class or method is
-  /// missing or the call throws (the host exception is described and cleared).
-  static float callStaticFloatMethod(const std::string& className, const std::string& methodName,
-                                     const std::string& signature = "()F");
+  /// The host activity's screen density in dots per inch (its static getScreenDpi()); 0 when the
+  /// method cannot be reached or throws (the Java exception is described and cleared).
+  static float getScreenDpi();
 
   /// Describes and clears a pending host exception; true when there was one.
   static bool clearException(JNIEnv* env);

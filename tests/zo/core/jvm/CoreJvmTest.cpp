@@ -241,6 +241,50 @@ TEST_F(CoreJvmTest, StaticCallUtilitiesLookUpTheMethodAndFailSafely) {
   EXPECT_FALSE(desktop::JvmHost::env()->ExceptionCheck());
 }
 
+// A descriptor table resolves its methods once and reports a missing class or method at every
+// call that needs it; a Java exception raised by a call is cleared and read as Threw.
+TEST_F(CoreJvmTest, DescriptorTablesCallTheirMethodsAndReportMissingOnes) {
+  using engine::jni::CallStatus;
+  using engine::jni::StaticMethods;
+  using zo::core::JniUtils;
+  enum class ThreadMethod : std::size_t { IsMainThread, Missing, Count };
+  static StaticMethods<ThreadMethod> thread{"com/zo/ThreadKt", {
+      {ThreadMethod::IsMainThread, "zo_isMainThread", "()Z"},
+      {ThreadMethod::Missing, "zo_missing", "()V"},
+  }, &JniUtils::reportMissing};
+  enum class Nothing : std::size_t { Call, Count };
+  static StaticMethods<Nothing> missingClass{"com/zo/Missing", {{Nothing::Call, "call", "()V"}}, &JniUtils::reportMissing};
+  enum class BridgeMethod : std::size_t { StaticCall, Count };
+  static StaticMethods<BridgeMethod> messageBridge{"com/zo/internal/MessageBridgeKt", {
+      {BridgeMethod::StaticCall, "zo_staticCall", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"},
+  }};
+
+  zo::testing::SystemLogCapture log;
+  JNIEnv* env = desktop::JvmHost::env();
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(thread.call<void>(env, ThreadMethod::Missing).status, CallStatus::MethodMissing);
+    EXPECT_EQ(log.count("can not find static method zo_missing in com/zo/ThreadKt with signature ()V"),
+              static_cast<std::size_t>(i));
+    const auto isMain = thread.call<jboolean>(env, ThreadMethod::IsMainThread);
+    EXPECT_TRUE(isMain.ok());
+    EXPECT_EQ(isMain.value, JNI_FALSE);  // the engine thread
+  }
+  EXPECT_EQ(missingClass.call<void>(env, Nothing::Call).status, CallStatus::ClassMissing);
+  EXPECT_EQ(log.count("can not find class com/zo/Missing"), 1u);
+  EXPECT_EQ(thread.call<void>(nullptr, ThreadMethod::IsMainThread).status, CallStatus::NoEnv);
+
+  host.script({{"tag", "Platform_getVersionName"}, {"fault", "throw"}});
+  const auto thrown = messageBridge.call<jstring>(env, BridgeMethod::StaticCall, JniUtils::toJavaString("Platform_getVersionName"),
+                                                  JniUtils::toJavaString(""));
+  EXPECT_EQ(thrown.status, CallStatus::Threw);
+  EXPECT_FALSE(thrown.value);
+  EXPECT_FALSE(env->ExceptionCheck());
+  const auto reply = messageBridge.call<jstring>(env, BridgeMethod::StaticCall,
+                                                 JniUtils::toJavaString("Platform_getApplicationId"), JniUtils::toJavaString(""));
+  ASSERT_TRUE(reply.ok());
+  EXPECT_EQ(JniUtils::toString(env, reply.value.get()), "com.example.pairo");
+}
+
 TEST_F(CoreJvmTest, EveryPlatformQueryGetsTheHostsDefaults) {
   using zo::core::Platform;
   EXPECT_FALSE(Platform::isApplicationInstalled("com.other"));

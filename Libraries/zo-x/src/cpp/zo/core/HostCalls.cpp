@@ -1,88 +1,101 @@
 #include <zo/core/HostCalls.hpp>
 
-#include <zo/core/HostMethods.hpp>
-#include <zo/core/JniLocalRef.hpp>
 #include <zo/core/JniUtils.hpp>
+
+#include <engine/jni/StaticMethods.hpp>
+
+#include <cstddef>
 
 namespace zo::core {
 namespace {
 
-/// Runs `call` on the resolved method inside an exception checker; `fallback` when the method
-/// cannot be reached. A host exception is described and cleared when the checker goes.
-template <class Result, class Call>
-Result callHost(HostMethod method, Result fallback, Call&& call) {
-  HostMethods::Resolved resolved{};
-  if (!HostMethods::resolve(method, resolved)) return fallback;
-  JniExceptionChecker checker(resolved.env);
-  return call(resolved);
-}
+using engine::jni::StaticMethods;
 
-template <class Call>
-void callHost(HostMethod method, Call&& call) {
-  HostMethods::Resolved resolved{};
-  if (!HostMethods::resolve(method, resolved)) return;
-  JniExceptionChecker checker(resolved.env);
-  call(resolved);
-}
+// The host's static methods, one descriptor table per host class. A method that is missing is
+// logged as JniUtils::getStaticMethodInfo logs it; a call that raises a host exception has it
+// described and cleared, and returns the failed result.
 
-void callWithText(HostMethod method, const std::string& text) {
-  auto string = JniUtils::toJavaString(text);
-  callHost(method, [&](const HostMethods::Resolved& m) {
-    m.env->CallStaticVoidMethod(m.classId, m.methodId, string->get());
-  });
-}
+enum class BridgeMethod : std::size_t { StaticCall, Count };
+constinit StaticMethods<BridgeMethod> messageBridge{"com/zo/internal/MessageBridgeKt", {
+    {BridgeMethod::StaticCall, "zo_staticCall", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"},
+}, &JniUtils::reportMissing};
 
-bool callBoolean(HostMethod method) {
-  return callHost(method, false, [](const HostMethods::Resolved& m) {
-    return m.env->CallStaticBooleanMethod(m.classId, m.methodId) == JNI_TRUE;
-  });
+enum class ThreadMethod : std::size_t { IsMainThread, RunOnMainThread, RunOnMainThreadDelayed, Count };
+constinit StaticMethods<ThreadMethod> thread{"com/zo/ThreadKt", {
+    {ThreadMethod::IsMainThread, "zo_isMainThread", "()Z"},
+    {ThreadMethod::RunOnMainThread, "zo_runOnMainThread", "()Z"},
+    {ThreadMethod::RunOnMainThreadDelayed, "zo_runOnMainThreadDelayed", "(IF)V"},
+}, &JniUtils::reportMissing};
+
+enum class PluginManagerMethod : std::size_t {
+  StaticInitializePlugins,
+  StaticSetActivity,
+  StaticGetActivity,
+  StaticSetLogLevel,
+  StaticAddPlugin,
+  StaticRemovePlugin,
+  Count,
+};
+constinit StaticMethods<PluginManagerMethod> pluginManager{"com/zo/PluginManagerKt", {
+    {PluginManagerMethod::StaticInitializePlugins, "zo_staticInitializePlugins", "(Ljava/lang/String;)V"},
+    {PluginManagerMethod::StaticSetActivity, "zo_staticSetActivity", "(Ljava/lang/Object;)V"},
+    {PluginManagerMethod::StaticGetActivity, "zo_staticGetActivity", "()Ljava/lang/Object;"},
+    {PluginManagerMethod::StaticSetLogLevel, "zo_staticSetLogLevel", "(I)V"},
+    {PluginManagerMethod::StaticAddPlugin, "zo_staticAddPlugin", "(Ljava/lang/String;)V"},
+    {PluginManagerMethod::StaticRemovePlugin, "zo_staticRemovePlugin", "(Ljava/lang/String;)V"},
+}, &JniUtils::reportMissing};
+
+void callWithText(PluginManagerMethod method, const std::string& text) {
+  const JniString string = JniUtils::toJavaString(text);
+  pluginManager.call<void>(JniUtils::getEnv(), method, string);
 }
 
 }  // namespace
 
 std::string zo_staticCall(const std::string& tag, const std::string& message) {
-  auto hostTag = JniUtils::toJavaString(tag);
-  auto hostMessage = JniUtils::toJavaString(message);
-  return callHost(HostMethod::StaticCall, std::string(), [&](const HostMethods::Resolved& m) {
-    JniLocalRef<jstring> reply(
-        m.env, static_cast<jstring>(m.env->CallStaticObjectMethod(m.classId, m.methodId, hostTag->get(), hostMessage->get())));
-    if (m.env->ExceptionCheck()) return std::string();
-    return JniUtils::toString(m.env, reply.get());
-  });
+  const JniString hostTag = JniUtils::toJavaString(tag);
+  const JniString hostMessage = JniUtils::toJavaString(message);
+  JNIEnv* env = JniUtils::getEnv();
+  const auto reply = messageBridge.call<jstring>(env, BridgeMethod::StaticCall, hostTag, hostMessage);
+  return reply.ok() ? JniUtils::toString(env, reply.value.get()) : std::string();
 }
 
-bool zo_isMainThread() { return callBoolean(HostMethod::IsMainThread); }
+bool zo_isMainThread() { return thread.call<jboolean>(JniUtils::getEnv(), ThreadMethod::IsMainThread).value == JNI_TRUE; }
 
-bool zo_runOnMainThread() { return callBoolean(HostMethod::RunOnMainThread); }
+bool zo_runOnMainThread() {
+  return thread.call<jboolean>(JniUtils::getEnv(), ThreadMethod::RunOnMainThread).value == JNI_TRUE;
+}
 
 void zo_runOnMainThreadDelayed(int id, float seconds) {
-  callHost(HostMethod::RunOnMainThreadDelayed, [&](const HostMethods::Resolved& m) {
-    m.env->CallStaticVoidMethod(m.classId, m.methodId, static_cast<jint>(id), static_cast<jfloat>(seconds));
-  });
+  thread.call<void>(JniUtils::getEnv(), ThreadMethod::RunOnMainThreadDelayed, static_cast<jint>(id),
+                    static_cast<jfloat>(seconds));
 }
 
-void zo_staticInitializePlugins(const std::string& version) { callWithText(HostMethod::StaticInitializePlugins, version); }
+void zo_staticInitializePlugins(const std::string& version) {
+  callWithText(PluginManagerMethod::StaticInitializePlugins, version);
+}
 
 void zo_staticSetActivity(void* activity) {
-  callHost(HostMethod::StaticSetActivity, [&](const HostMethods::Resolved& m) {
-    m.env->CallStaticVoidMethod(m.classId, m.methodId, static_cast<jobject>(activity));
-  });
+  pluginManager.call<void>(JniUtils::getEnv(), PluginManagerMethod::StaticSetActivity, static_cast<jobject>(activity));
 }
 
 void* zo_staticGetActivity() {
-  return callHost(HostMethod::StaticGetActivity, static_cast<void*>(nullptr), [](const HostMethods::Resolved& m) {
-    return static_cast<void*>(m.env->CallStaticObjectMethod(m.classId, m.methodId));
-  });
+  return pluginManager.call<jobject>(JniUtils::getEnv(), PluginManagerMethod::StaticGetActivity).value.release();
 }
 
 void zo_staticSetLogLevel(int priority) {
-  callHost(HostMethod::StaticSetLogLevel, [&](const HostMethods::Resolved& m) {
-    m.env->CallStaticVoidMethod(m.classId, m.methodId, static_cast<jint>(priority));
-  });
+  pluginManager.call<void>(JniUtils::getEnv(), PluginManagerMethod::StaticSetLogLevel, static_cast<jint>(priority));
 }
 
-void zo_staticAddPlugin(const std::string& name) { callWithText(HostMethod::StaticAddPlugin, name); }
+void zo_staticAddPlugin(const std::string& name) { callWithText(PluginManagerMethod::StaticAddPlugin, name); }
 
-void zo_staticRemovePlugin(const std::string& name) { callWithText(HostMethod::StaticRemovePlugin, name); }
+void zo_staticRemovePlugin(const std::string& name) { callWithText(PluginManagerMethod::StaticRemovePlugin, name); }
+
+void preloadHostMethods() {
+  JNIEnv* env = JniUtils::getEnv();
+  messageBridge.preload(env);
+  thread.preload(env);
+  pluginManager.preload(env);
+}
 
 }  // namespace zo::core

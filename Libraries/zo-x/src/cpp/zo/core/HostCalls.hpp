@@ -1,7 +1,8 @@
 #pragma once
 
-// Native wrappers of the host's static methods, one per method of HostMethods' table, taking and
-// returning native types. Host objects travel as void* (a JNI object reference).
+// Native wrappers of the host's static methods, one per method of the host classes' descriptor
+// tables (HostCalls.cpp), taking and returning native types. Host objects travel as void* (a JNI
+// object reference).
 
 #include <string>
 
@@ -23,5 +24,10 @@ void* zo_staticGetActivity();
 void zo_staticSetLogLevel(int priority);
 void zo_staticAddPlugin(const std::string& name);
 void zo_staticRemovePlugin(const std::string& name);
+
+/// Looks every host method up now, on the calling thread (the library's start-up, on the engine
+/// thread: on a phone, a class lookup from a thread the library attached itself would not see
+/// the application's classes). A missing one is logged and looked up again at its next call.
+void preloadHostMethods();
 
 }  // namespace zo::core

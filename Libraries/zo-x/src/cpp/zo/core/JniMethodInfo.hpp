@@ -1,27 +1,19 @@
 #pragma once
 
-#include <jni.h>
+#include <engine/jni/LocalRef.hpp>
 
-#include <memory>
+#include <jni.h>
 
 namespace zo::core {
 
 /// A looked-up static method: the env it was found on, a local reference to its class (deleted
-/// with this object) and the method id.
-class JniMethodInfo {
- public:
-  static std::unique_ptr<JniMethodInfo> create(JNIEnv* env, jclass classId, jmethodID methodId);
+/// with this value) and the method id.
+struct JniMethodInfo {
+  JNIEnv* env = nullptr;
+  engine::jni::LocalRef<jclass> classRef;
+  jmethodID methodId = nullptr;
 
-  JniMethodInfo(const JniMethodInfo&) = delete;
-  JniMethodInfo& operator=(const JniMethodInfo&) = delete;
-  ~JniMethodInfo();
-
-  JNIEnv* env;
-  jclass classId;
-  jmethodID methodId;
-
- private:
-  JniMethodInfo(JNIEnv* env, jclass classId, jmethodID methodId);
+  jclass classId() const { return classRef.get(); }
 };
 
 }  // namespace zo::core

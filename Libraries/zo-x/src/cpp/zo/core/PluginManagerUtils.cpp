@@ -1,7 +1,6 @@
 #include <zo/core/PluginManagerUtils.hpp>
 
 #include <zo/core/HostCalls.hpp>
-#include <zo/core/HostMethods.hpp>
 #include <zo/core/JniUtils.hpp>
 
 #include <engine/JniHelper.hpp>
@@ -29,8 +28,10 @@ IPluginHost& current() { return *host.load(std::memory_order_acquire); }
 }  // namespace
 
 void PluginManagerUtils::initializePlugins(const std::string& version) {
+  // The VM the engine's JNI support holds, stored again (the same one VM of the process).
+  JniUtils::setVm(engine::JniHelper::getJavaVM());
   // Start-up runs on the engine thread: every host method is looked up here, once.
-  if (JniUtils::getVm()) HostMethods::preload();
+  if (JniUtils::getVm()) preloadHostMethods();
   setActivity(engine::JniHelper::getActivity());
   current().initializePlugins(version);
 }

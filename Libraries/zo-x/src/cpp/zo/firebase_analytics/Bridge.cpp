@@ -16,9 +16,6 @@ const core::TagTable<Verb> kTags{"FirebaseAnalyticsBridge", {
 
 }  // namespace
 
-Bridge::Bridge(core::IMessageBridge& bridge, core::ILogger& logger, const Destroyer& destroyer)
-    : Plugin(bridge, logger, destroyer) {}
-
 core::Task<bool> Bridge::initialize() { return bridge::asyncBool(bridge_, kTags[Initialize], ""); }
 
 void Bridge::setUserProperty(const std::string& key, const std::string& value) {

@@ -9,7 +9,7 @@ namespace zo::firebase::analytics {
 /// "TrackScreen", "LogEvent" (sync). It registers no handler and logs nothing.
 class Bridge final : public bridge::Plugin<IBridge> {
  public:
-  Bridge(core::IMessageBridge& bridge, core::ILogger& logger, const Destroyer& destroyer);
+  using Plugin::Plugin;
 
   core::Task<bool> initialize() override;
   void setUserProperty(const std::string& key, const std::string& value) override;

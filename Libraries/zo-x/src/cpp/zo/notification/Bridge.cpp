@@ -16,9 +16,6 @@ const core::TagTable<Verb> kTags{"NotificationBridge", {
 
 }  // namespace
 
-Bridge::Bridge(core::IMessageBridge& bridge, core::ILogger& logger, const Destroyer& destroyer)
-    : Plugin(bridge, logger, destroyer) {}
-
 void Bridge::schedule(const NotificationBuilder& builder) {
   nlohmann::json payload;
   payload["ticker"] = builder.ticker_;

@@ -9,7 +9,7 @@ namespace zo::notification {
 /// sync). It registers no handler and logs nothing.
 class Bridge final : public bridge::Plugin<IBridge> {
  public:
-  Bridge(core::IMessageBridge& bridge, core::ILogger& logger, const Destroyer& destroyer);
+  using Plugin::Plugin;
 
   /// {"body","delay","interval","style","tag","ticker","title"}; an empty title is replaced by the
   /// application's name, asked of the host first.

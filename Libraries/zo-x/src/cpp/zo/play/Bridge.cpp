@@ -32,9 +32,6 @@ const core::TagTable<Verb> kTags{"PlayBridge", {
 
 }  // namespace
 
-Bridge::Bridge(core::IMessageBridge& bridge, core::ILogger& logger, const Destroyer& destroyer)
-    : Plugin(bridge, logger, destroyer) {}
-
 bool Bridge::isLoggedIn() const { return bridge::sendBool(bridge_, kTags[IsLoggedIn], ""); }
 
 core::Task<bool> Bridge::logIn(bool silently) {

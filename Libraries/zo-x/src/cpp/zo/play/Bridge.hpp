@@ -10,7 +10,7 @@ namespace zo::play {
 /// "SubmitScore" (sync) and "LogIn", "LogOut" (async). It registers no handler and logs nothing.
 class Bridge final : public bridge::Plugin<IBridge> {
  public:
-  Bridge(core::IMessageBridge& bridge, core::ILogger& logger, const Destroyer& destroyer);
+  using Plugin::Plugin;
 
   bool isLoggedIn() const override;
   core::Task<bool> logIn(bool silently) override;
