@@ -39,6 +39,25 @@ Task<int> failing() {
   co_return 0;
 }
 
+Task<int> awaitHeld(Task<int>& task) { co_return co_await task; }
+
+TEST(TaskTest, AwaitingAnEmptyTaskThrowsALogicError) {
+  Task<int> defaultMade;
+  Task<int> moved = value(1);
+  Task<int> taken = std::move(moved);
+  for (Task<int>* empty : {&defaultMade, &moved}) {
+    auto probe = startTask(awaitHeld(*empty));
+    ASSERT_TRUE(probe->done);
+    try {
+      probe->get();
+      FAIL() << "an empty task must not be awaitable";
+    } catch (const std::logic_error& e) {
+      EXPECT_STREQ(e.what(), "zo::core::Task: awaiting an empty task (default-made or moved from)");
+    }
+  }
+  EXPECT_EQ(startTask(std::move(taken))->get(), 1);
+}
+
 TEST(TaskTest, IsLazy) {
   bool ran = false;
   auto body = [&ran]() -> Task<void> {

@@ -5,6 +5,8 @@
 
 #include <engine/Director.hpp>
 #include <engine/GLView.hpp>
+#include <engine/Log.hpp>
+#include <engine/LogCapture.hpp>
 
 #include <gtest/gtest.h>
 
@@ -45,8 +47,13 @@ TEST_F(MetricsTest, ConvertsBetweenPointsPixelsAndDips) {
 TEST_F(MetricsTest, OtherPoliciesAndUnreadableDensitiesFallBackToOne) {
   zo::testing::SystemLogCapture log;
   view(960, 640, engine::ResolutionPolicy::SHOW_ALL);
+  engine::LogCapture::clear();
   EXPECT_FLOAT_EQ(Metrics::getPixelToPointRatio(), 1.0f);
-  EXPECT_EQ(log.count("resolution policy", core::LogLevel::Error), 1u);
+  // The engine's assertion line.
+  EXPECT_EQ(engine::LogCapture::count("Libraries/zo-x/src/cpp/zo/ui/Metrics function:getPixelToPointRatio line:",
+                                      static_cast<int>(engine::LogPriority::Error)),
+            1u);
+  EXPECT_EQ(engine::LogCapture::assertionCount(), 1u);
 
   engine::Director::getInstance()->reset();
   EXPECT_FLOAT_EQ(Metrics::getPixelToPointRatio(), 1.0f);

@@ -13,6 +13,8 @@
 //   by symmetric transfer. Either way a loop of awaits uses constant stack, also where the
 //   compiler makes no tail calls (Debug builds, sanitizers).
 // - An exception that leaves the body is stored and rethrown in the awaiter.
+// - Awaiting a task without a frame (default-made or moved from) throws std::logic_error in the
+//   awaiter; nothing is started.
 //
 // g++ 12 destroys twice a lambda with captures, or a braced aggregate temporary, written inside a
 // co_await operand. Build such awaitables as named locals first, then co_await the local.
@@ -20,6 +22,7 @@
 #include <atomic>
 #include <coroutine>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 #include <variant>
 
@@ -114,11 +117,13 @@ class [[nodiscard]] Task {
   class Awaiter {
    public:
     explicit Awaiter(Handle handle) noexcept : handle_(handle) {}
-    bool await_ready() const noexcept { return handle_.done(); }
+    // An empty task does not suspend: await_resume throws at once.
+    bool await_ready() const noexcept { return !handle_ || handle_.done(); }
     bool await_suspend(std::coroutine_handle<> awaiting) noexcept {
       return handle_.promise().start(handle_, awaiting);
     }
     T await_resume() {
+      if (!handle_) throw std::logic_error("zo::core::Task: awaiting an empty task (default-made or moved from)");
       if constexpr (std::is_void_v<T>) {
         handle_.promise().take();
       } else {

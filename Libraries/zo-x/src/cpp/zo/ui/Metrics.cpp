@@ -4,6 +4,7 @@
 
 #include <engine/Director.hpp>
 #include <engine/GLView.hpp>
+#include <engine/Log.hpp>
 
 #include <exception>
 
@@ -56,7 +57,8 @@ float Metrics::getPixelToPointRatio() {
     case engine::ResolutionPolicy::FIXED_WIDTH:
       return frame.width / window.width;
     default:
-      core::Logger::getSystemLogger().error("%s: unsupported resolution policy, the ratio is 1", __PRETTY_FUNCTION__);
+      // The ratio is defined for the two fixed policies only.
+      ENGINE_ASSERT(false, "a fixed-height or fixed-width resolution policy");
       return 1.0f;
   }
 }
