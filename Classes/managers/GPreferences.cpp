@@ -1,6 +1,7 @@
 #include "managers/GPreferences.hpp"
 
 #include <zo/core/DataTraits.hpp>
+#include <zo/ui/Sha1.hpp>
 
 #include <engine/Log.hpp>
 
@@ -92,6 +93,6 @@ std::string GPreferences::getDefaultValue(unsigned long id, const std::string&) 
 }
 
 std::string GPreferences::calculateHash(const std::string& text) const {
-  // Never called: every item is stored plain. A stable digest keeps the hashed modes usable.
-  return std::to_string(std::hash<std::string>{}(text));
+  // Only the hashed storage modes call it; the game stores every item plain.
+  return zo::generateSha1(text);
 }

@@ -25,10 +25,21 @@ const char* methodName(HttpRequest::Type type) {
   return "GET";
 }
 
+struct Collected {
+  std::vector<char>* body;
+  std::size_t limit;
+  bool overLimit = false;
+};
+
 std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
-  auto* body = static_cast<std::vector<char>*>(user);
-  body->insert(body->end(), data, data + size * count);
-  return size * count;
+  auto* collected = static_cast<Collected*>(user);
+  const std::size_t n = size * count;
+  if (collected->limit && collected->body->size() + n > collected->limit) {
+    collected->overLimit = true;
+    return 0;  // ends the transfer with a write error
+  }
+  collected->body->insert(collected->body->end(), data, data + n);
+  return n;
 }
 
 }  // namespace
@@ -81,7 +92,7 @@ void HttpClient::dispatch(HttpRequest* request, bool immediate) {
     return;
   }
   HttpTransport::Request r{methodName(request->getRequestType()), request->getUrl(), request->getHeaders(),
-                           request->getRequestData()};
+                           request->getRequestData(), request->getMaxResponseSize()};
   transport_->perform(r, immediate, deliver);
 }
 
@@ -151,7 +162,8 @@ HttpTransport::Result CurlHttpTransport::performBlocking(const Request& request)
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errors);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
+  Collected collected{&result.body, request.maxBodyBytes};
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &collected);
   curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
   if (!request.body.empty()) {
@@ -164,6 +176,10 @@ HttpTransport::Result CurlHttpTransport::performBlocking(const Request& request)
   result.status = status;
   result.succeeded = code == CURLE_OK && status >= 200 && status < 300;
   if (code != CURLE_OK) result.error = errors[0] ? errors : curl_easy_strerror(code);
+  if (collected.overLimit) {
+    result.body.clear();
+    result.error = "response body over the limit";
+  }
   curl_slist_free_all(headers);
   curl_easy_cleanup(curl);
   return result;

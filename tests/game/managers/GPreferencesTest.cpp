@@ -91,4 +91,10 @@ TEST_F(GPreferencesTest, ADamagedValueIsReportedAndReplacedByItsDefault) {
   EXPECT_EQ(file(), R"({"0":"1","12":"0","15":"7","3":"0"})");
 }
 
+TEST(GPreferencesHashTest, TheHashedModesUseSha1) {
+  struct Probe final : GPreferences {};
+  Probe probe;
+  EXPECT_EQ(probe.calculateHash("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+}
+
 }  // namespace

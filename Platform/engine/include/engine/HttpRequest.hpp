@@ -28,6 +28,9 @@ class HttpRequest : public Ref {
   const std::vector<std::string>& getHeaders() const { return headers_; }
   void setRequestData(const char* data, std::size_t length) { data_.assign(data, data + length); }
   const std::vector<char>& getRequestData() const { return data_; }
+  /// A response body longer than `bytes` fails the request (0, the default: no limit).
+  void setMaxResponseSize(std::size_t bytes) { maxResponseSize_ = bytes; }
+  std::size_t getMaxResponseSize() const { return maxResponseSize_; }
   void setResponseCallback(const Callback& callback) { callback_ = callback; }
   const Callback& getCallback() const { return callback_; }
 
@@ -37,6 +40,7 @@ class HttpRequest : public Ref {
   std::string tag_;
   std::vector<std::string> headers_;
   std::vector<char> data_;
+  std::size_t maxResponseSize_ = 0;
   Callback callback_;
 };
 

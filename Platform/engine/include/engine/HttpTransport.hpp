@@ -15,6 +15,8 @@ class HttpTransport {
     std::string url;
     std::vector<std::string> headers;
     std::vector<char> body;
+    /// The largest response body taken; a longer one fails the request. 0: no limit.
+    std::size_t maxBodyBytes = 0;
   };
   struct Result {
     bool succeeded = false;

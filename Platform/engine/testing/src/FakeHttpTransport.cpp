@@ -27,6 +27,12 @@ void FakeHttpTransport::perform(const Request& request, bool, Done done) {
   result.status = answer.fail ? 0 : answer.status;
   result.body.assign(answer.body.begin(), answer.body.end());
   result.error = answer.fail ? (answer.error.empty() ? "scripted failure" : answer.error) : answer.error;
+  if (request.maxBodyBytes && result.body.size() > request.maxBodyBytes) {
+    // As the real transport: the transfer stops at the limit and the request fails.
+    result.succeeded = false;
+    result.body.clear();
+    result.error = "response body over the limit";
+  }
   if (answer.delayFrames <= 0) {
     done(std::move(result));
     return;
