@@ -5,6 +5,7 @@
 #include <engine/LayerLoader.hpp>
 #include <engine/LogCapture.hpp>
 #include <engine/MemberVariableAssigner.hpp>
+#include <engine/NodeLoader.hpp>
 #include <engine/NodeLoaderLibrary.hpp>
 #include <engine/NodeLoaderListener.hpp>
 #include <engine/Reader.hpp>
@@ -16,8 +17,10 @@
 #include <engine/EventDispatcher.hpp>
 #include <engine/Scene.hpp>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -219,6 +222,176 @@ TEST_F(ReaderTest, UnknownClassAnswersNullAndHooksRunAfterEveryReading) {
   reader->release();
   stepFrames(1);
   counter = nullptr;
+}
+
+// Records every handler call as "<handler> <key> <value>".
+class EveryKindLoader : public NodeLoader {
+ public:
+  void onHandlePropTypeCheck(Node*, Node*, const char* k, bool v, Reader*) override { put("check", k, v ? "true" : "false"); }
+  void onHandlePropTypeInteger(Node*, Node*, const char* k, int v, Reader*) override { put("int", k, std::to_string(v)); }
+  void onHandlePropTypeIntegerLabeled(Node*, Node*, const char* k, int v, Reader*) override {
+    put("intLabeled", k, std::to_string(v));
+  }
+  void onHandlePropTypeFloat(Node*, Node*, const char* k, float v, Reader*) override { put("float", k, num(v)); }
+  void onHandlePropTypeFloatScale(Node*, Node*, const char* k, float v, Reader*) override { put("floatScale", k, num(v)); }
+  void onHandlePropTypeDegrees(Node*, Node*, const char* k, float v, Reader*) override { put("degrees", k, num(v)); }
+  void onHandlePropTypeByte(Node*, Node*, const char* k, unsigned char v, Reader*) override {
+    put("byte", k, std::to_string(v));
+  }
+  void onHandlePropTypeColor3(Node*, Node*, const char* k, Color3B v, Reader*) override {
+    put("color3", k, std::to_string(v.r) + "," + std::to_string(v.g) + "," + std::to_string(v.b));
+  }
+  void onHandlePropTypePoint(Node*, Node*, const char* k, Vec2 v, Reader*) override { put("point", k, num(v.x) + "," + num(v.y)); }
+  void onHandlePropTypePosition(Node*, Node*, const char* k, Vec2 v, Reader*) override {
+    put("position", k, num(v.x) + "," + num(v.y));
+  }
+  void onHandlePropTypeSize(Node*, Node*, const char* k, Size v, Reader*) override {
+    put("size", k, num(v.width) + "," + num(v.height));
+  }
+  void onHandlePropTypeScaleLock(Node*, Node*, const char* k, float* v, Reader*) override {
+    put("scaleLock", k, num(v[0]) + "," + num(v[1]));
+  }
+  void onHandlePropTypeText(Node*, Node*, const char* k, const char* v, Reader*) override { put("text", k, v); }
+  void onHandlePropTypeString(Node*, Node*, const char* k, const char* v, Reader*) override { put("string", k, v); }
+  void onHandlePropTypeFontTTF(Node*, Node*, const char* k, const char* v, Reader*) override { put("fontTTF", k, v); }
+  void onHandlePropTypeSpriteFrame(Node*, Node*, const char* k, SpriteFrame* v, Reader*) override {
+    put("spriteFrame", k, v ? "frame" : "none");
+  }
+  void onHandlePropTypeTexture(Node*, Node*, const char* k, Texture2D* v, Reader*) override {
+    put("texture", k, v ? "texture" : "none");
+  }
+  void onHandlePropTypeFlip(Node*, Node*, const char* k, bool* v, Reader*) override {
+    put("flip", k, std::string(v[0] ? "1" : "0") + (v[1] ? "1" : "0"));
+  }
+  void onHandlePropTypeBlendFunc(Node*, Node*, const char* k, BlendFunc v, Reader*) override {
+    put("blendFunc", k, std::to_string(v.src) + "," + std::to_string(v.dst));
+  }
+  void onHandlePropTypeBlock(Node*, Node*, const char* k, BlockData* v, Reader*) override { put("block", k, v ? "data" : "none"); }
+  void onHandlePropTypeBlockControl(Node*, Node*, const char* k, BlockControlData* v, Reader*) override {
+    put("blockControl", k, v ? std::to_string(v->controlEvents) : "none");
+  }
+
+ private:
+  static std::string num(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+  }
+  static void put(const char* handler, const char* key, const std::string& value) {
+    journal->push_back(std::string(handler) + " " + key + " " + value);
+  }
+};
+
+// A scene of one node of the recording class with these properties.
+std::string oneNode(const std::string& properties) {
+  return R"({"format": "zo-scene", "version": 1, "root": {"class": "Every", "properties": [)" + properties + "]}}";
+}
+
+TEST_F(ReaderTest, EveryKindReachesTheHandlerOfItsKindWithItsValue) {
+  library_->registerNodeLoader("Every", createWithInit<EveryKindLoader>([](EveryKindLoader*) { return true; }));
+  auto* reader = new Reader(library_);
+  reader->setResolutionScale(2);
+  ASSERT_NE(reader->readNodeGraphFromString(oneNode(R"(
+      {"key": "a", "kind": "bool", "value": true},
+      {"key": "b", "kind": "int", "value": -7.9},
+      {"key": "c", "kind": "intLabeled", "value": 3, "label": "three"},
+      {"key": "d", "kind": "float", "value": 1.5},
+      {"key": "e", "kind": "floatScale", "value": {"v": 3, "type": 1}},
+      {"key": "f", "kind": "degrees", "value": 90},
+      {"key": "g", "kind": "byte", "value": 255},
+      {"key": "h", "kind": "color3", "value": [0, 128, 255]},
+      {"key": "i", "kind": "point", "value": [1, 2]},
+      {"key": "j", "kind": "position", "value": {"x": 10, "y": 10, "corner": 2, "xUnit": 1, "yUnit": 2}},
+      {"key": "k", "kind": "size", "value": {"w": 50, "h": 10, "type": 1}},
+      {"key": "l", "kind": "scaleLock", "value": {"x": 2, "y": 3, "type": 1}},
+      {"key": "m", "kind": "text", "value": "hi"},
+      {"key": "n", "kind": "string", "value": "there"},
+      {"key": "o", "kind": "fontName", "value": "fonts/main.ttf"},
+      {"key": "p", "kind": "spriteFrame", "value": {"sheet": "", "file": ""}},
+      {"key": "q", "kind": "texture", "value": ""},
+      {"key": "r", "kind": "flip", "value": [true, false]},
+      {"key": "s", "kind": "blendFunc", "value": [-3, 771]},
+      {"key": "t", "kind": "block", "value": {"selector": "x", "target": "root"}},
+      {"key": "u", "kind": "blockControl", "value": {"selector": "x", "target": "root", "events": 32}},
+      {"key": "v", "kind": "nonsense", "value": 1},
+      {"key": "w", "kind": "int"})"),
+                                            nullptr, Size(480, 320)),
+            nullptr);
+  EXPECT_EQ(log_, (std::vector<std::string>{
+                      "check a true", "int b -7", "intLabeled c 3", "float d 1.5", "floatScale e 6", "degrees f 90",
+                      "byte g 255", "color3 h 0,128,255", "point i 1,2", "position j 460,288", "size k 240,32",
+                      "scaleLock l 4,6", "text m hi", "string n there", "fontTTF o fonts/main.ttf",
+                      "spriteFrame p none", "texture q none", "flip r 10", "blendFunc s 0,771", "block t none",
+                      "blockControl u none", "int w 0"}));
+  EXPECT_EQ(LogCapture::count("unknown property kind 'nonsense' for 'v'"), 1u);
+  reader->release();
+}
+
+TEST_F(ReaderTest, TextThatIsNotASceneFileAnswersNull) {
+  auto* reader = new Reader(library_);
+  for (const char* text : {R"({"format": 1, "root": {"class": "Node"}})", R"({"format": {"a": 1}, "root": {"class": "Node"}})",
+                           R"({"format": ["zo-scene"], "root": {"class": "Node"}})", R"({"format": null, "root": {}})",
+                           R"({"format": "other", "root": {"class": "Node"}})", R"({"format": "zo-scene"})",
+                           R"(["zo-scene"])", R"("zo-scene")", "", "{"}) {
+    LogCapture::clear();
+    EXPECT_EQ(reader->readNodeGraphFromString(text, nullptr, Size(480, 320)), nullptr) << text;
+    EXPECT_EQ(LogCapture::count("Reader: not a scene file", 6), 1u) << text;
+  }
+  reader->release();
+}
+
+TEST_F(ReaderTest, NumbersOutOfTheirKindsRangeSkipThePropertyWithAnErrorLine) {
+  struct CustomRecorder : MemberVariableAssigner {
+    bool onAssignMemberVariable(Ref*, const char*, Node*) override { return false; }
+    bool onAssignCustomProperty(Ref*, const char* name, const Value& v) override {
+      journal->push_back(std::string("custom ") + name + "=" + v.asString());
+      return true;
+    }
+  } assigner;
+  auto* reader = new Reader(library_, &assigner);
+  // Each key is first set to a value in range; every later property of it is out of range.
+  const std::string scene = R"({"format": "zo-scene", "version": 1, "root": {"class": "Node", "properties": [
+      {"key": "tag", "kind": "int", "value": 5},
+      {"key": "tag", "kind": "int", "value": 1e10},
+      {"key": "tag", "kind": "int", "value": -2147483649},
+      {"key": "tag", "kind": "int", "value": 18446744073709551615},
+      {"key": "tag", "kind": "intLabeled", "value": -1e300},
+      {"key": "localZOrder", "kind": "int", "value": -2147483648},
+      {"key": "opacity", "kind": "byte", "value": 100},
+      {"key": "opacity", "kind": "byte", "value": 256},
+      {"key": "opacity", "kind": "byte", "value": -1},
+      {"key": "opacity", "kind": "byte", "value": 1e20},
+      {"key": "color", "kind": "color3", "value": [1, 2, 3]},
+      {"key": "color", "kind": "color3", "value": [1, 256, 3]},
+      {"key": "color", "kind": "color3", "value": [-1, 0, 0]},
+      {"key": "color", "kind": "color3", "value": [0, 0, 1e100]},
+      {"key": "position", "kind": "position", "value": {"x": 5, "y": 6}},
+      {"key": "position", "kind": "position", "value": {"x": 1, "y": 1, "corner": 4}},
+      {"key": "position", "kind": "position", "value": {"x": 1, "y": 1, "corner": -1e30}},
+      {"key": "position", "kind": "position", "value": {"x": 1, "y": 1, "xUnit": 3}},
+      {"key": "position", "kind": "position", "value": {"x": 1, "y": 1, "yUnit": 1e19}},
+      {"key": "contentSize", "kind": "size", "value": {"w": 10, "h": 10, "type": 1e30}},
+      {"key": "scale", "kind": "floatScale", "value": {"v": 3, "type": -1e30}},
+      {"key": "scale", "kind": "scaleLock", "value": {"x": 3, "y": 3, "type": 4294967296}},
+      {"key": "x", "kind": "blendFunc", "value": [1e40, 0]},
+      {"key": "y", "kind": "blockControl", "value": {"selector": "s", "target": "root", "events": 1e12}}],
+    "customProperties": [{"name": "big", "kind": "int", "value": 1e20},
+                         {"name": "bigUntyped", "value": 9223372036854775807},
+                         {"name": "small", "kind": "int", "value": -12}]}})";
+  Node* root = reader->readNodeGraphFromString(scene, nullptr, Size(480, 320));
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->getTag(), 5);
+  EXPECT_EQ(root->getLocalZOrder(), INT_MIN);
+  EXPECT_EQ(root->getOpacity(), 100);
+  EXPECT_EQ(root->getColor(), Color3B(1, 2, 3));
+  EXPECT_EQ(root->getPosition(), Vec2(5, 6));
+  EXPECT_EQ(root->getContentSize(), Size::ZERO);
+  EXPECT_EQ(root->getScaleX(), 1);
+  EXPECT_EQ(log_, std::vector<std::string>{"custom small=-12"});
+  EXPECT_EQ(LogCapture::count("; skipped", 6), 21u);
+  EXPECT_EQ(LogCapture::count("Reader: the value of property 'opacity' (byte) is 256, outside 0..255; skipped", 6), 1u);
+  EXPECT_EQ(LogCapture::count("Reader: corner of property 'position' (position) is 4, outside 0..3; skipped", 6), 1u);
+  reader->release();
 }
 
 TEST_F(ReaderTest, SpriteFramesFromASheetAreLoadedOncePerReader) {

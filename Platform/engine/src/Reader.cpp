@@ -1,8 +1,14 @@
 #include <engine/Reader.hpp>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <exception>
+#include <iterator>
 #include <mutex>
+#include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -37,11 +43,6 @@ float number(const json& v, const char* key, float fallback = 0) {
   return it != v.end() && it->is_number() ? it->get<float>() : fallback;
 }
 
-int integer(const json& v, const char* key, int fallback = 0) {
-  auto it = v.find(key);
-  return it != v.end() && it->is_number() ? it->get<int>() : fallback;
-}
-
 std::string text(const json& v, const char* key) {
   auto it = v.find(key);
   return it != v.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -65,22 +66,52 @@ struct EndOfReading {
   }
 };
 
-// A custom property's value as its kind says ("float" 2 is a float, not an int); without a
-// known kind, as the JSON value is.
-Value customValue(const std::string& kind, const json& v) {
-  if (kind == "bool") return Value(v.is_boolean() && v.get<bool>());
-  if (kind == "int") return Value(v.is_number() ? v.get<int>() : 0);
-  if (kind == "float") return Value(v.is_number() ? v.get<double>() : 0.0);
-  if (kind == "string") return Value(v.is_string() ? v.get<std::string>() : std::string());
-  if (v.is_boolean()) return Value(v.get<bool>());
-  if (v.is_number_integer()) return Value(v.get<int>());
-  if (v.is_number()) return Value(v.get<double>());
-  if (v.is_string()) return Value(v.get<std::string>());
-  return Value();
+// The whole number of a JSON number when it lies in [lo, hi] (a fraction is cut off, as a
+// conversion to int does); never converts a number outside the range.
+bool wholeIn(const json& v, long long lo, long long hi, int& out) {
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(hi) || static_cast<long long>(u) < lo) return false;
+    out = static_cast<int>(u);
+  } else if (v.is_number_integer()) {
+    const auto i = v.get<std::int64_t>();
+    if (i < lo || i > hi) return false;
+    out = static_cast<int>(i);
+  } else {
+    const double t = std::trunc(v.get<double>());
+    if (!(t >= static_cast<double>(lo) && t <= static_cast<double>(hi))) return false;
+    out = static_cast<int>(t);
+  }
+  return true;
 }
 
-// A whole number of an array entry, or 0 when the entry is not a number.
-int intAt(const json& v, std::size_t i) { return i < v.size() && v[i].is_number() ? v[i].get<int>() : 0; }
+// A custom property's value as its kind says ("float" 2 is a float, not an int); without a
+// known kind, as the JSON value is. False for a whole number outside the range of int.
+bool customValue(const std::string& kind, const json& v, Value& out) {
+  int whole = 0;
+  if (kind == "bool") {
+    out = Value(v.is_boolean() && v.get<bool>());
+  } else if (kind == "int") {
+    if (v.is_number() && !wholeIn(v, INT_MIN, INT_MAX, whole)) return false;
+    out = Value(whole);
+  } else if (kind == "float") {
+    out = Value(v.is_number() ? v.get<double>() : 0.0);
+  } else if (kind == "string") {
+    out = Value(v.is_string() ? v.get<std::string>() : std::string());
+  } else if (v.is_boolean()) {
+    out = Value(v.get<bool>());
+  } else if (v.is_number_integer()) {
+    if (!wholeIn(v, INT_MIN, INT_MAX, whole)) return false;
+    out = Value(whole);
+  } else if (v.is_number()) {
+    out = Value(v.get<double>());
+  } else if (v.is_string()) {
+    out = Value(v.get<std::string>());
+  } else {
+    out = Value();
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -127,7 +158,8 @@ Node* Reader::readNodeGraphFromFile(const std::string& name, Ref* owner, const S
 Node* Reader::readNodeGraphFromString(const std::string& content, Ref* owner, const Size& rootContainerSize) {
   EndOfReading end;
   json document = json::parse(content, nullptr, false);
-  if (!document.is_object() || document.value("format", "") != "zo-scene" || !document.contains("root")) {
+  auto format = document.is_object() ? document.find("format") : document.end();
+  if (format == document.end() || *format != "zo-scene" || !document.contains("root")) {
     logWithPriority(LogPriority::Error, kLogTag, "Reader: not a scene file");
     return nullptr;
   }
@@ -214,7 +246,12 @@ bool Reader::readBody(const json& description, NodeLoader* loader, Node* node, N
   if (auto it = description.find("customProperties"); it != description.end() && it->is_array()) {
     for (const auto& c : *it) {
       const std::string name = text(c, "name");
-      const Value value = c.contains("value") ? customValue(text(c, "kind"), c["value"]) : Value();
+      Value value;
+      if (c.contains("value") && !customValue(text(c, "kind"), c["value"], value)) {
+        logWithPriority(LogPriority::Error, kLogTag, "Reader: custom property '%s' is %s, outside the range of int; skipped",
+                        name.c_str(), c["value"].dump().c_str());
+        continue;
+      }
       bool taken = false;
       if (auto* a = dynamic_cast<MemberVariableAssigner*>(node)) taken = a->onAssignCustomProperty(node, name.c_str(), value);
       if (!taken && assigner_) assigner_->onAssignCustomProperty(node, name.c_str(), value);
@@ -241,142 +278,236 @@ bool Reader::readBody(const json& description, NodeLoader* loader, Node* node, N
   return true;
 }
 
-void Reader::readProperty(NodeLoader* loader, Node* node, Node* parent, const json& property) {
-  const std::string keyText = text(property, "key");
-  const std::string kind = text(property, "kind");
-  const char* key = keyText.c_str();
-  const json value = property.contains("value") ? property["value"] : json();
-  const bool isAnimated = std::find(animated_.begin(), animated_.end(), keyText) != animated_.end();
-  auto base = [&](const Value& v) {
-    if (isAnimated) animationManager_->setBaseValue(v, node, keyText);
-  };
-  const Size container = animationManager_->getContainerSize(parent);
-  const float scale = resolutionScale_;
+// A property being read, and the parsers of the kinds. Each parser reads the value's JSON shape,
+// records the base value of an animated property and calls the loader's handler for its kind; a
+// parser that finds a number out of range writes an error line and hands nothing to the loader.
+struct Reader::Property {
+  Reader& reader;
+  NodeLoader* loader;
+  Node* node;
+  Node* parent;
+  const std::string& key;
+  const std::string& kind;
+  const json& value;
+  bool animated;
 
-  if (kind == "bool") {
-    const bool v = value.is_boolean() && value.get<bool>();
-    base(Value(v));
-    loader->onHandlePropTypeCheck(node, parent, key, v, this);
-  } else if (kind == "int" || kind == "intLabeled") {
-    const int v = value.is_number() ? value.get<int>() : 0;
-    base(Value(v));
-    if (kind == "int") {
-      loader->onHandlePropTypeInteger(node, parent, key, v, this);
-    } else {
-      loader->onHandlePropTypeIntegerLabeled(node, parent, key, v, this);
+  const char* name() const { return key.c_str(); }
+  float scale() const { return reader.resolutionScale_; }
+  Size container() const { return reader.animationManager_->getContainerSize(parent); }
+  void base(const Value& v) const {
+    if (animated) reader.animationManager_->setBaseValue(v, node, key);
+  }
+  void baseObject(Ref* object) const {
+    if (animated && object) reader.animationManager_->setBaseValue(object, node, key);
+  }
+
+  // A whole number in [lo, hi] read from `v` (0 when `v` is not a number). False, after an error
+  // line naming `what`, when the number lies outside the range.
+  bool whole(const json& v, long long lo, long long hi, const char* what, int& out) const {
+    out = 0;
+    if (!v.is_number()) return true;
+    if (wholeIn(v, lo, hi, out)) return true;
+    logWithPriority(LogPriority::Error, kLogTag, "Reader: %s of property '%s' (%s) is %s, outside %lld..%lld; skipped", what,
+                    name(), kind.c_str(), v.dump().c_str(), lo, hi);
+    return false;
+  }
+  // A whole-number member of the value, as `whole` reads it.
+  bool member(const char* field, long long lo, long long hi, int& out) const {
+    static const json none;
+    auto it = value.is_object() ? value.find(field) : value.end();
+    return whole(it != value.end() ? *it : none, lo, hi, field, out);
+  }
+
+  using FloatHandler = void (NodeLoader::*)(Node*, Node*, const char*, float, Reader*);
+  using IntHandler = void (NodeLoader::*)(Node*, Node*, const char*, int, Reader*);
+  using TextHandler = void (NodeLoader::*)(Node*, Node*, const char*, const char*, Reader*);
+
+  static void check(const Property& p) {
+    const bool v = p.value.is_boolean() && p.value.get<bool>();
+    p.base(Value(v));
+    p.loader->onHandlePropTypeCheck(p.node, p.parent, p.name(), v, &p.reader);
+  }
+  template <IntHandler handle>
+  static void integer(const Property& p) {
+    int v = 0;
+    if (!p.whole(p.value, INT_MIN, INT_MAX, "the value", v)) return;
+    p.base(Value(v));
+    (p.loader->*handle)(p.node, p.parent, p.name(), v, &p.reader);
+  }
+  template <FloatHandler handle>
+  static void real(const Property& p) {
+    const float v = p.value.is_number() ? p.value.get<float>() : 0;
+    p.base(Value(v));
+    (p.loader->*handle)(p.node, p.parent, p.name(), v, &p.reader);
+  }
+  static void floatScale(const Property& p) {
+    int type = 0;
+    if (!p.member("type", INT_MIN, INT_MAX, type)) return;
+    float v = number(p.value, "v");
+    if (type == 1) v *= p.scale();
+    p.base(Value(v));
+    p.loader->onHandlePropTypeFloatScale(p.node, p.parent, p.name(), v, &p.reader);
+  }
+  static void byte(const Property& p) {
+    int v = 0;
+    if (!p.whole(p.value, 0, 255, "the value", v)) return;
+    p.base(Value(v));
+    p.loader->onHandlePropTypeByte(p.node, p.parent, p.name(), static_cast<unsigned char>(v), &p.reader);
+  }
+  static void color3(const Property& p) {
+    static const json none;
+    int rgb[3] = {0, 0, 0};
+    if (p.value.is_array()) {
+      static const char* const channels[] = {"red", "green", "blue"};
+      for (std::size_t i = 0; i < 3; ++i) {
+        if (!p.whole(i < p.value.size() ? p.value[i] : none, 0, 255, channels[i], rgb[i])) return;
+      }
     }
-  } else if (kind == "float" || kind == "degrees") {
-    const float v = value.is_number() ? value.get<float>() : 0;
-    base(Value(v));
-    if (kind == "float") {
-      loader->onHandlePropTypeFloat(node, parent, key, v, this);
-    } else {
-      loader->onHandlePropTypeDegrees(node, parent, key, v, this);
-    }
-  } else if (kind == "floatScale") {
-    float v = number(value, "v");
-    if (integer(value, "type") == 1) v *= scale;
-    base(Value(v));
-    loader->onHandlePropTypeFloatScale(node, parent, key, v, this);
-  } else if (kind == "byte") {
-    const int v = value.is_number() ? std::clamp(value.get<int>(), 0, 255) : 0;
-    base(Value(v));
-    loader->onHandlePropTypeByte(node, parent, key, static_cast<unsigned char>(v), this);
-  } else if (kind == "color3") {
-    Color3B c;
-    if (value.is_array()) {
-      c = Color3B(static_cast<std::uint8_t>(std::clamp(intAt(value, 0), 0, 255)),
-                  static_cast<std::uint8_t>(std::clamp(intAt(value, 1), 0, 255)),
-                  static_cast<std::uint8_t>(std::clamp(intAt(value, 2), 0, 255)));
-    }
-    base(Value(ValueVector{Value(int(c.r)), Value(int(c.g)), Value(int(c.b))}));
-    loader->onHandlePropTypeColor3(node, parent, key, c, this);
-  } else if (kind == "point") {
-    const Vec2 v = pair(value);
-    base(Value(ValueVector{Value(v.x), Value(v.y)}));
-    loader->onHandlePropTypePoint(node, parent, key, v, this);
-  } else if (kind == "position") {
-    float x = number(value, "x"), y = number(value, "y");
-    auto unit = [&](float v, int u, float extent) { return u == 1 ? v * scale : u == 2 ? v / 100.0f * extent : v; };
-    x = unit(x, integer(value, "xUnit"), container.width);
-    y = unit(y, integer(value, "yUnit"), container.height);
-    switch (integer(value, "corner")) {
-      case 1: y = container.height - y; break;
-      case 2: x = container.width - x; y = container.height - y; break;
-      case 3: x = container.width - x; break;
-      default: break;
-    }
-    base(Value(ValueVector{Value(x), Value(y)}));
-    loader->onHandlePropTypePosition(node, parent, key, Vec2(x, y), this);
-  } else if (kind == "size") {
-    float w = number(value, "w"), h = number(value, "h");
-    if (integer(value, "type") == 1) {
+    const Color3B c(static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]), static_cast<std::uint8_t>(rgb[2]));
+    p.base(Value(ValueVector{Value(int(c.r)), Value(int(c.g)), Value(int(c.b))}));
+    p.loader->onHandlePropTypeColor3(p.node, p.parent, p.name(), c, &p.reader);
+  }
+  static void point(const Property& p) {
+    const Vec2 v = pair(p.value);
+    p.base(Value(ValueVector{Value(v.x), Value(v.y)}));
+    p.loader->onHandlePropTypePoint(p.node, p.parent, p.name(), v, &p.reader);
+  }
+  static void position(const Property& p) {
+    int corner = 0, xUnit = 0, yUnit = 0;
+    if (!p.member("corner", 0, 3, corner) || !p.member("xUnit", 0, 2, xUnit) || !p.member("yUnit", 0, 2, yUnit)) return;
+    const Size container = p.container();
+    auto unit = [&](float v, int u, float extent) { return u == 1 ? v * p.scale() : u == 2 ? v / 100.0f * extent : v; };
+    float x = unit(number(p.value, "x"), xUnit, container.width);
+    float y = unit(number(p.value, "y"), yUnit, container.height);
+    if (corner == 1 || corner == 2) y = container.height - y;
+    if (corner == 2 || corner == 3) x = container.width - x;
+    p.base(Value(ValueVector{Value(x), Value(y)}));
+    p.loader->onHandlePropTypePosition(p.node, p.parent, p.name(), Vec2(x, y), &p.reader);
+  }
+  static void size(const Property& p) {
+    int type = 0;
+    if (!p.member("type", INT_MIN, INT_MAX, type)) return;
+    float w = number(p.value, "w"), h = number(p.value, "h");
+    if (type == 1) {
+      const Size container = p.container();
       w = w / 100.0f * container.width;
       h = h / 100.0f * container.height;
     }
-    base(Value(ValueVector{Value(w), Value(h)}));
-    loader->onHandlePropTypeSize(node, parent, key, Size(w, h), this);
-  } else if (kind == "scaleLock") {
-    float v[2] = {number(value, "x", 1), number(value, "y", 1)};
-    if (integer(value, "type") == 1) {
-      v[0] *= scale;
-      v[1] *= scale;
-    }
-    base(Value(ValueVector{Value(v[0]), Value(v[1])}));
-    loader->onHandlePropTypeScaleLock(node, parent, key, v, this);
-  } else if (kind == "text" || kind == "string" || kind == "fontName") {
-    const std::string s = value.is_string() ? value.get<std::string>() : std::string();
-    base(Value(s));
-    if (kind == "text") {
-      loader->onHandlePropTypeText(node, parent, key, s.c_str(), this);
-    } else if (kind == "string") {
-      loader->onHandlePropTypeString(node, parent, key, s.c_str(), this);
-    } else {
-      loader->onHandlePropTypeFontTTF(node, parent, key, s.c_str(), this);
-    }
-  } else if (kind == "spriteFrame") {
-    cachedStrings_.clear();
-    cachedStrings_.push_back(text(value, "sheet"));
-    cachedStrings_.push_back(text(value, "file"));
-    SpriteFrame* frame = loader->parsePropTypeSpriteFrame(node, parent, this, key);
-    cachedStrings_.clear();
-    if (isAnimated && frame) animationManager_->setBaseValue(frame, node, keyText);
-    loader->onHandlePropTypeSpriteFrame(node, parent, key, frame, this);
-  } else if (kind == "texture") {
-    const std::string file = value.is_string() ? value.get<std::string>() : std::string();
-    Texture2D* texture = file.empty() ? nullptr : TextureCache::getInstance()->addImage(resourceRoot_ + file);
-    if (isAnimated && texture) animationManager_->setBaseValue(texture, node, keyText);
-    loader->onHandlePropTypeTexture(node, parent, key, texture, this);
-  } else if (kind == "flip") {
-    bool v[2] = {value.is_array() && value.size() > 0 && value[0].is_boolean() && value[0].get<bool>(),
-                 value.is_array() && value.size() > 1 && value[1].is_boolean() && value[1].get<bool>()};
-    loader->onHandlePropTypeFlip(node, parent, key, v, this);
-  } else if (kind == "blendFunc") {
-    BlendFunc b;
-    if (value.is_array()) {
-      b = BlendFunc{static_cast<unsigned int>(std::max(0, intAt(value, 0))),
-                    static_cast<unsigned int>(std::max(0, intAt(value, 1)))};
-    }
-    loader->onHandlePropTypeBlendFunc(node, parent, key, b, this);
-  } else if (kind == "block" || kind == "blockControl") {
-    const std::string selector = text(value, "selector");
-    Ref* target = resolveTarget(text(value, "target"));
-    if (kind == "block") {
-      SEL_MenuHandler handler = nullptr;
-      if (auto* r = dynamic_cast<SelectorResolver*>(target)) handler = r->onResolveMenuItemSelector(target, selector.c_str());
-      if (!handler && resolver_) handler = resolver_->onResolveMenuItemSelector(target, selector.c_str());
-      BlockData data{handler, target};
-      loader->onHandlePropTypeBlock(node, parent, key, handler ? &data : nullptr, this);
-    } else {
-      SEL_ControlHandler handler = nullptr;
-      if (auto* r = dynamic_cast<SelectorResolver*>(target)) handler = r->onResolveControlSelector(target, selector.c_str());
-      if (!handler && resolver_) handler = resolver_->onResolveControlSelector(target, selector.c_str());
-      BlockControlData data{handler, target, integer(value, "events")};
-      loader->onHandlePropTypeBlockControl(node, parent, key, handler ? &data : nullptr, this);
-    }
-  } else {
-    logWithPriority(LogPriority::Warn, kLogTag, "Reader: unknown property kind '%s' for '%s'", kind.c_str(), key);
+    p.base(Value(ValueVector{Value(w), Value(h)}));
+    p.loader->onHandlePropTypeSize(p.node, p.parent, p.name(), Size(w, h), &p.reader);
   }
+  static void scaleLock(const Property& p) {
+    int type = 0;
+    if (!p.member("type", INT_MIN, INT_MAX, type)) return;
+    float v[2] = {number(p.value, "x", 1), number(p.value, "y", 1)};
+    if (type == 1) {
+      v[0] *= p.scale();
+      v[1] *= p.scale();
+    }
+    p.base(Value(ValueVector{Value(v[0]), Value(v[1])}));
+    p.loader->onHandlePropTypeScaleLock(p.node, p.parent, p.name(), v, &p.reader);
+  }
+  template <TextHandler handle>
+  static void string(const Property& p) {
+    const std::string s = p.value.is_string() ? p.value.get<std::string>() : std::string();
+    p.base(Value(s));
+    (p.loader->*handle)(p.node, p.parent, p.name(), s.c_str(), &p.reader);
+  }
+  static void spriteFrame(const Property& p) {
+    auto& cached = p.reader.cachedStrings_;
+    cached.clear();
+    cached.push_back(text(p.value, "sheet"));
+    cached.push_back(text(p.value, "file"));
+    SpriteFrame* frame = p.loader->parsePropTypeSpriteFrame(p.node, p.parent, &p.reader, p.name());
+    cached.clear();
+    p.baseObject(frame);
+    p.loader->onHandlePropTypeSpriteFrame(p.node, p.parent, p.name(), frame, &p.reader);
+  }
+  static void texture(const Property& p) {
+    const std::string file = p.value.is_string() ? p.value.get<std::string>() : std::string();
+    Texture2D* texture = file.empty() ? nullptr : TextureCache::getInstance()->addImage(p.reader.resourceRoot_ + file);
+    p.baseObject(texture);
+    p.loader->onHandlePropTypeTexture(p.node, p.parent, p.name(), texture, &p.reader);
+  }
+  static void flip(const Property& p) {
+    auto at = [&](std::size_t i) {
+      return p.value.is_array() && p.value.size() > i && p.value[i].is_boolean() && p.value[i].get<bool>();
+    };
+    bool v[2] = {at(0), at(1)};
+    p.loader->onHandlePropTypeFlip(p.node, p.parent, p.name(), v, &p.reader);
+  }
+  static void blendFunc(const Property& p) {
+    static const json none;
+    int factors[2] = {0, 0};
+    if (p.value.is_array()) {
+      static const char* const names[] = {"the source factor", "the destination factor"};
+      for (std::size_t i = 0; i < 2; ++i) {
+        if (!p.whole(i < p.value.size() ? p.value[i] : none, INT_MIN, INT_MAX, names[i], factors[i])) return;
+      }
+    }
+    const BlendFunc b{static_cast<unsigned int>(std::max(0, factors[0])), static_cast<unsigned int>(std::max(0, factors[1]))};
+    p.loader->onHandlePropTypeBlendFunc(p.node, p.parent, p.name(), b, &p.reader);
+  }
+  static void block(const Property& p) {
+    const std::string selector = text(p.value, "selector");
+    Ref* target = p.reader.resolveTarget(text(p.value, "target"));
+    SEL_MenuHandler handler = nullptr;
+    if (auto* r = dynamic_cast<SelectorResolver*>(target)) handler = r->onResolveMenuItemSelector(target, selector.c_str());
+    if (!handler && p.reader.resolver_) handler = p.reader.resolver_->onResolveMenuItemSelector(target, selector.c_str());
+    BlockData data{handler, target};
+    p.loader->onHandlePropTypeBlock(p.node, p.parent, p.name(), handler ? &data : nullptr, &p.reader);
+  }
+  static void blockControl(const Property& p) {
+    int events = 0;
+    if (!p.member("events", INT_MIN, INT_MAX, events)) return;
+    const std::string selector = text(p.value, "selector");
+    Ref* target = p.reader.resolveTarget(text(p.value, "target"));
+    SEL_ControlHandler handler = nullptr;
+    if (auto* r = dynamic_cast<SelectorResolver*>(target)) handler = r->onResolveControlSelector(target, selector.c_str());
+    if (!handler && p.reader.resolver_) handler = p.reader.resolver_->onResolveControlSelector(target, selector.c_str());
+    BlockControlData data{handler, target, events};
+    p.loader->onHandlePropTypeBlockControl(p.node, p.parent, p.name(), handler ? &data : nullptr, &p.reader);
+  }
+
+  using Parser = void (*)(const Property&);
+  static constexpr std::pair<std::string_view, Parser> kinds[] = {
+      {"bool", check},
+      {"int", integer<&NodeLoader::onHandlePropTypeInteger>},
+      {"intLabeled", integer<&NodeLoader::onHandlePropTypeIntegerLabeled>},
+      {"float", real<&NodeLoader::onHandlePropTypeFloat>},
+      {"floatScale", floatScale},
+      {"degrees", real<&NodeLoader::onHandlePropTypeDegrees>},
+      {"byte", byte},
+      {"color3", color3},
+      {"point", point},
+      {"position", position},
+      {"size", size},
+      {"scaleLock", scaleLock},
+      {"text", string<&NodeLoader::onHandlePropTypeText>},
+      {"string", string<&NodeLoader::onHandlePropTypeString>},
+      {"fontName", string<&NodeLoader::onHandlePropTypeFontTTF>},
+      {"spriteFrame", spriteFrame},
+      {"texture", texture},
+      {"flip", flip},
+      {"blendFunc", blendFunc},
+      {"block", block},
+      {"blockControl", blockControl},
+  };
+};
+
+void Reader::readProperty(NodeLoader* loader, Node* node, Node* parent, const json& property) {
+  static const json none;
+  const std::string key = text(property, "key");
+  const std::string kind = text(property, "kind");
+  auto entry = std::find_if(std::begin(Property::kinds), std::end(Property::kinds),
+                            [&](const auto& k) { return k.first == kind; });
+  if (entry == std::end(Property::kinds)) {
+    logWithPriority(LogPriority::Warn, kLogTag, "Reader: unknown property kind '%s' for '%s'", kind.c_str(), key.c_str());
+    return;
+  }
+  auto value = property.is_object() ? property.find("value") : property.end();
+  const bool animated = std::find(animated_.begin(), animated_.end(), key) != animated_.end();
+  entry->second(Property{*this, loader, node, parent, key, kind, value != property.end() ? *value : none, animated});
 }
 
 }  // namespace engine

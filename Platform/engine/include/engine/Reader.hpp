@@ -66,8 +66,12 @@ class Reader : public Ref {
   Node* readNode(const nlohmann::json& description, Node* parent);
   /// False when a node below could not be made (the reading then answers null).
   bool readBody(const nlohmann::json& description, NodeLoader* loader, Node* node, Node* parent);
+  /// One property: parsed by the parser its kind names in the table of kinds (Reader.cpp), then
+  /// handed to the loader. A number out of its kind's range skips the property with an error line.
   void readProperty(NodeLoader* loader, Node* node, Node* parent, const nlohmann::json& property);
   Ref* resolveTarget(const std::string& name) const;
+
+  struct Property;
 
   NodeLoaderLibrary* library_;
   MemberVariableAssigner* assigner_;
