@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "KernelFixture.hpp"
 
@@ -170,6 +171,40 @@ TEST_F(GraphicsTest, LabelMetricsWrapAndShrink) {
   EXPECT_EQ(label->getOutlineSize(), Label::DEFAULT_OUTLINE_SIZE);
   label->enableShadow();
   EXPECT_TRUE(label->isShadowEnabled());
+}
+
+TEST_F(GraphicsTest, LabelShrinkEndsAtAnyFontSizeAndASizeThatIsNotPositiveLaysOutNothing) {
+  // "Hello" in 100 x 20: the height allows 20 / 1.2 = 16.67, so 16.5 on the half-point grid.
+  // "one two three" wrapped in 100 x 50: two lines up to 20.8 (21 wraps "one two" into 7 code
+  // points, 2 lines of 25.2 points), so 20.5.
+  struct Case {
+    const char* text;
+    float fontSize;
+    Size dimensions;
+    float rendered;
+  };
+  for (const Case& c : {Case{"Hello", 20, Size(100, 20), 16.5f}, Case{"Hello", 1e7f, Size(100, 20), 16.5f},
+                        Case{"Hello", 3e38f, Size(100, 20), 16.5f}, Case{"Hello", 16.5f, Size(100, 20), 16.5f},
+                        Case{"one two three", 40, Size(100, 50), 20.5f},
+                        Case{"one two three", 1e9f, Size(100, 50), 20.5f}}) {
+    auto* label = Label::createWithTTF(c.text, "fonts/main.ttf", c.fontSize, c.dimensions);
+    label->setOverflow(Label::Overflow::SHRINK);
+    EXPECT_EQ(label->getRenderingFontSize(), c.rendered) << c.text << " at " << c.fontSize;
+    EXPECT_EQ(label->getContentSize(), c.dimensions);
+  }
+
+  for (float fontSize : {0.0f, -4.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    for (auto overflow : {Label::Overflow::NONE, Label::Overflow::SHRINK}) {
+      auto* label = Label::createWithTTF("Hello world", "fonts/main.ttf", 12, Size(100, 0));
+      label->setOverflow(overflow);
+      label->setFontSize(fontSize);
+      EXPECT_EQ(label->getStringNumLines(), 0) << fontSize;
+      EXPECT_EQ(label->getContentSize(), Size(100, 0)) << fontSize;
+    }
+  }
+  // A tiny size in a wide box keeps the text on one line.
+  auto* label = Label::createWithTTF("Hello world", "fonts/main.ttf", 1e-30f, Size(100, 0));
+  EXPECT_EQ(label->getLines(), std::vector<std::string>{"Hello world"});
 }
 
 TEST_F(GraphicsTest, LayersDrawNodeProgressAndPrograms) {

@@ -138,8 +138,11 @@ std::vector<std::string> Label::breakLines(float size) const {
   const float width = dimensions_.width;
   if (!wrap_ || width <= 0) return paragraphs;
 
-  const float advance = kAdvance * size;
-  const std::size_t perLine = std::max<std::size_t>(1, static_cast<std::size_t>(width / advance + 1e-4f));
+  // Code points per line; no line needs more than the whole text, so the count is capped there
+  // (a tiny size or a huge width would not fit a size_t).
+  const float fit = width / (kAdvance * size) + 1e-4f;
+  const std::size_t perLine =
+      !(fit >= 1) ? 1 : fit > static_cast<float>(text_.size()) ? text_.size() + 1 : static_cast<std::size_t>(fit);
   std::vector<std::string> lines;
   for (const auto& paragraph : paragraphs) {
     if (codePoints(paragraph) <= perLine) {
@@ -191,30 +194,46 @@ void Label::layout() {
     return Size(w, static_cast<float>(lines.size()) * kLineHeight * size);
   };
   renderingFontSize_ = fontSize_;
+  auto setContent = [&](const Size& measured) {
+    setContentSize(Size(dimensions_.width > 0 ? dimensions_.width : measured.width,
+                        dimensions_.height > 0 ? dimensions_.height : measured.height));
+  };
+  // A size that is not a positive number has no metrics: nothing is laid out.
+  if (!(fontSize_ > 0) || !std::isfinite(fontSize_)) {
+    lines_.clear();
+    return setContent(Size::ZERO);
+  }
   lines_ = breakLines(fontSize_);
   Size measured = measure(fontSize_, lines_);
   if (overflow_ == Overflow::SHRINK && (dimensions_.width > 0 || dimensions_.height > 0)) {
-    auto fits = [&](const Size& s) {
+    auto fits = [&](double halfPoints) {
+      const float size = static_cast<float>(halfPoints / 2);
+      const Size s = measure(size, breakLines(size));
       return (dimensions_.width <= 0 || s.width <= dimensions_.width + 1e-3f) &&
              (dimensions_.height <= 0 || s.height <= dimensions_.height + 1e-3f);
     };
-    float size = fontSize_;
-    // Sizes on the 0.5-point grid at or below the set size.
-    size = std::floor(size * 2) / 2;
-    while (size > 0.5f) {
-      auto lines = breakLines(size);
-      if (fits(measure(size, lines))) break;
-      size -= 0.5f;
+    // Sizes on the 0.5-point grid at or below the set size, counted in half points; the largest
+    // that fits, or 0.5 when none above it does. A smaller size never needs more room, so the
+    // search halves the range at each step and ends after a bounded number of steps at any size.
+    double fitting = 1;
+    double tooLarge = std::floor(static_cast<double>(fontSize_) * 2);
+    if (tooLarge > 1 && fits(tooLarge)) {
+      fitting = tooLarge;
+    } else {
+      while (tooLarge - fitting > 1) {
+        const double middle = std::floor(fitting / 2 + tooLarge / 2);
+        if (middle <= fitting || middle >= tooLarge) break;
+        (fits(middle) ? fitting : tooLarge) = middle;
+      }
     }
+    const float size = static_cast<float>(fitting / 2);
     if (size < fontSize_) {
-      renderingFontSize_ = std::max(0.5f, size);
+      renderingFontSize_ = size;
       lines_ = breakLines(renderingFontSize_);
       measured = measure(renderingFontSize_, lines_);
     }
   }
-  Size content(dimensions_.width > 0 ? dimensions_.width : measured.width,
-               dimensions_.height > 0 ? dimensions_.height : measured.height);
-  setContentSize(content);
+  setContent(measured);
 }
 
 std::string Label::getDescription() const { return "<Label | Tag = " + std::to_string(getTag()) + ", Label = '" + text_ + "'>"; }

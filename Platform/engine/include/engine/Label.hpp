@@ -14,7 +14,8 @@ namespace engine {
 /// dimensions where they are set (a 0 side follows the text) and the measured text otherwise.
 /// With wrapping on and a width set, lines break at spaces (or anywhere, with line break
 /// without space). The shrink overflow uses the largest size, in 0.5-point steps up to the set
-/// size, at which the text fits the dimensions (getRenderingFontSize).
+/// size, at which the text fits the dimensions (getRenderingFontSize), or 0.5 when none does.
+/// A font size that is not a positive finite number lays out no lines.
 class Label : public Node {
  public:
   enum class Overflow { NONE = 0, CLAMP = 1, SHRINK = 2, RESIZE_HEIGHT = 3 };
