@@ -101,6 +101,19 @@ TEST_F(FileUtilsTest, PlistDictionaryWithNestedValues) {
   put("bad.plist", "<plist><dict><key>a</key>");
   EXPECT_TRUE(files()->getValueMapFromFile("bad.plist").empty());
   EXPECT_TRUE(files()->getValueMapFromFile("none.plist").empty());
+
+  // The plist and dict elements, then arrays: 98 levels are read, 99 are refused.
+  auto nested = [](int arrays) {
+    std::string text = "<plist><dict><key>a</key>";
+    for (int i = 0; i < arrays; ++i) text += "<array>";
+    for (int i = 0; i < arrays; ++i) text += "</array>";
+    return text + "</dict></plist>";
+  };
+  EXPECT_EQ(files()->getValueMapFromData(nested(96)).count("a"), 1u);
+  EXPECT_EQ(engine::LogCapture::count("nests deeper"), 0u);
+  EXPECT_TRUE(files()->getValueMapFromData(nested(97)).empty());
+  EXPECT_TRUE(files()->getValueMapFromData(nested(5000)).empty());
+  EXPECT_EQ(engine::LogCapture::count("FileUtils: a property list nests deeper than 98 elements; not read", 6), 2u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <engine/Clock.hpp>
+#include <engine/JsonNesting.hpp>
 #include <engine/Log.hpp>
 #include <engine/LogCapture.hpp>
 #include <engine/Random.hpp>
@@ -95,6 +96,26 @@ TEST_F(KernelMiscTest, ValueTextForms) {
   Value copy = v;
   copy.asValueMap()["k"] = Value(2);
   EXPECT_EQ(v.asValueMap().at("k").asInt(), 1) << "copies are deep";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JsonNesting, CountsBracketsOutsideStringsAgainstTheLimit) {
+  struct Case {
+    const char* text;
+    std::size_t depth;  // the deepest nesting of the text
+  };
+  for (const Case& c : {Case{"1", 0}, Case{"[]", 1}, Case{R"({"a": [1, {"b": []}]})", 4}, Case{"[[],[],[]]", 2},
+                        Case{R"(["[[[{{{"])", 1}, Case{R"(["\"[[", "\\", []])", 2}, Case{R"(["\\"])", 1},
+                        Case{"]]][[", 2}, Case{R"("[[[)", 0}}) {
+    EXPECT_TRUE(c.depth == 0 || engine::jsonNestsDeeperThan(c.text, c.depth - 1)) << c.text;
+    EXPECT_FALSE(engine::jsonNestsDeeperThan(c.text, c.depth)) << c.text;
+  }
+  const std::string deep = std::string(30000, '[') + std::string(30000, ']');
+  EXPECT_TRUE(engine::jsonNestsDeeperThan(deep, 29999));
+  EXPECT_FALSE(engine::jsonNestsDeeperThan(deep, 30000));
 }
 
 }  // namespace

@@ -394,6 +394,29 @@ TEST_F(ReaderTest, NumbersOutOfTheirKindsRangeSkipThePropertyWithAnErrorLine) {
   reader->release();
 }
 
+TEST_F(ReaderTest, NodesNestedBeyondTheLimitAreRefusedBeforeTheyAreRead) {
+  // A chain of n nodes nests 2n - 1 levels: each child is an object in a "children" array.
+  auto chain = [](int nodes) {
+    std::string text = R"({"format": "zo-scene", "version": 1, "root": )";
+    for (int i = 1; i < nodes; ++i) text += R"({"class": "Node", "children": [)";
+    text += R"({"class": "Node"})";
+    for (int i = 1; i < nodes; ++i) text += "]}";
+    return text + "}";
+  };
+  auto* reader = new Reader(library_);
+  Node* node = reader->readNodeGraphFromString(chain(64), nullptr, Size(480, 320));
+  ASSERT_NE(node, nullptr);
+  int depth = 1;
+  for (; !node->getChildren().empty(); ++depth) node = node->getChildren()[0];
+  EXPECT_EQ(depth, 64);
+  EXPECT_EQ(LogCapture::count("nests deeper"), 0u);
+  for (int nodes : {65, 2000}) {
+    EXPECT_EQ(reader->readNodeGraphFromString(chain(nodes), nullptr, Size(480, 320)), nullptr);
+  }
+  EXPECT_EQ(LogCapture::count("Reader: the scene file nests deeper than 128 levels; not read", 6), 2u);
+  reader->release();
+}
+
 TEST_F(ReaderTest, SpriteFramesFromASheetAreLoadedOncePerReader) {
   SpriteFrameCache::getInstance()->removeSpriteFrames();
   std::filesystem::create_directories(tempDir_ / "art");

@@ -69,6 +69,18 @@ TEST_F(ServicesTest, DamagedSettingsFileIsMovedAsideAndDefaultsUsed) {
   EXPECT_EQ(store->getIntegerForKey("launches"), 1);
 }
 
+TEST_F(ServicesTest, SettingsFileNestedTooDeepIsMovedAsideLikeADamagedOne) {
+  auto* store = UserDefault::getInstance();
+  const std::string path = store->getFilePath();
+  // 33 levels: the root, the entry and 31 arrays in its value.
+  std::ofstream(path) << R"({"launches": {"type": "int", "value": 3}, "deep": {"type": "x", "value": )"
+                      << std::string(31, '[') << std::string(31, ']') << "}}";
+  EXPECT_EQ(store->getIntegerForKey("launches", 9), 9);
+  EXPECT_TRUE(fs::exists(path + ".corrupt"));
+  EXPECT_EQ(LogCapture::count("nests deeper than 32 levels", 6), 1u);
+  EXPECT_EQ(LogCapture::count("damaged", 6), 1u);
+}
+
 TEST_F(ServicesTest, AudioRecordsCallsAndState) {
   fs::create_directories(tempDir_ / "sound");
   std::ofstream(tempDir_ / "sound" / "click.wav") << "x";

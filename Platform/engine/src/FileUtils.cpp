@@ -189,7 +189,13 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
 
 ValueMap FileUtils::getValueMapFromData(const std::string& text) const {
   tinyxml2::XMLDocument doc;
-  if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return {};
+  if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+    // The depth limit also bounds the recursive walk below.
+    if (doc.ErrorID() == tinyxml2::XML_ELEMENT_DEPTH_EXCEEDED) {
+      logWithPriority(LogPriority::Error, kLogTag, "FileUtils: a property list nests deeper than 98 elements; not read");
+    }
+    return {};
+  }
   const auto* plist = doc.FirstChildElement("plist");
   const auto* dict = plist ? plist->FirstChildElement("dict") : doc.FirstChildElement("dict");
   return dict ? plistDict(dict) : ValueMap();

@@ -15,6 +15,7 @@
 #include <engine/AnimationManager.hpp>
 #include <engine/Director.hpp>
 #include <engine/FileUtils.hpp>
+#include <engine/JsonNesting.hpp>
 #include <engine/Log.hpp>
 #include <engine/MemberVariableAssigner.hpp>
 #include <engine/Node.hpp>
@@ -157,6 +158,10 @@ Node* Reader::readNodeGraphFromFile(const std::string& name, Ref* owner, const S
 
 Node* Reader::readNodeGraphFromString(const std::string& content, Ref* owner, const Size& rootContainerSize) {
   EndOfReading end;
+  if (jsonNestsDeeperThan(content, MAX_NESTING)) {
+    logWithPriority(LogPriority::Error, kLogTag, "Reader: the scene file nests deeper than %zu levels; not read", MAX_NESTING);
+    return nullptr;
+  }
   json document = json::parse(content, nullptr, false);
   auto format = document.is_object() ? document.find("format") : document.end();
   if (format == document.end() || *format != "zo-scene" || !document.contains("root")) {

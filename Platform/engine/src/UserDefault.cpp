@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <engine/FileUtils.hpp>
+#include <engine/JsonNesting.hpp>
 #include <engine/Log.hpp>
 
 namespace engine {
@@ -27,7 +28,9 @@ void UserDefault::ensureLoaded() {
   auto* files = FileUtils::getInstance();
   if (!files->isFileExist(path)) return;
   const std::string text = files->getStringFromFile(path);
-  json parsed = json::parse(text, nullptr, false);
+  const bool tooDeep = jsonNestsDeeperThan(text, MAX_NESTING);
+  if (tooDeep) logWithPriority(LogPriority::Error, kLogTag, "UserDefault: %s nests deeper than %zu levels", path.c_str(), MAX_NESTING);
+  json parsed = tooDeep ? json(json::value_t::discarded) : json::parse(text, nullptr, false);
   bool valid = parsed.is_object();
   if (valid) {
     for (auto& [key, entry] : parsed.items()) {

@@ -54,7 +54,8 @@ class FileUtils {
   std::vector<std::uint8_t> getDataFromFile(const std::string& filename) const;
   /// A property-list file whose top element is a dictionary; empty when missing or malformed.
   ValueMap getValueMapFromFile(const std::string& filename) const;
-  /// A property-list document given as text.
+  /// A property-list document given as text. Elements nested deeper than the XML library allows
+  /// (98 levels) make it malformed, with an error line.
   ValueMap getValueMapFromData(const std::string& text) const;
 
   /// Absolute, existing, ends in "/". Created when set.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <set>
@@ -29,9 +30,12 @@ class SelectorResolver;
 /// (addChild), node-loaded callbacks.
 /// End-of-reading hooks run after every read, also when it ends by an exception; a half-built
 /// tree is released then and the exception goes on. A fresh reader per read.
+/// A text nested deeper than MAX_NESTING levels of JSON (about 60 levels of nodes) is refused
+/// with an error line before it is parsed, and the reading answers null as for a malformed file.
 class Reader : public Ref {
  public:
   static constexpr const char* FILE_SUFFIX = ".scene.json";
+  static constexpr std::size_t MAX_NESTING = 128;
 
   explicit Reader(NodeLoaderLibrary* library, MemberVariableAssigner* assigner = nullptr,
                   SelectorResolver* resolver = nullptr, NodeLoaderListener* listener = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -11,11 +12,13 @@ namespace engine {
 /// so they read back exactly). Every set writes the file atomically, so a value survives a
 /// crash without a flush; flush writes only what a failed write left unsaved (callers that
 /// flush after each set cost one write per set). A file that does not parse is moved aside
-/// with ".corrupt" appended, an error line is written and the store starts empty. It is read on first use after the writable folder is
+/// with ".corrupt" appended, an error line is written and the store starts empty; so is one
+/// nested deeper than MAX_NESTING levels (the store writes two). It is read on first use after the writable folder is
 /// set, and again when the folder changes. Engine thread only.
 class UserDefault {
  public:
   static constexpr const char* FILE_NAME = "engine_settings.json";
+  static constexpr std::size_t MAX_NESTING = 32;
 
   static UserDefault* getInstance();
 
