@@ -72,8 +72,7 @@ bool GameData::initFromJSON(const std::string& text) {
   engine::log("GameData, JSON : %s", text.c_str());
   try {
     JSONUtils::Document document;
-    document.Parse(text.c_str(), text.size());
-    if (document.HasParseError()) return configLevelData();
+    if (!JSONUtils::parse(document, text)) return configLevelData();
     if (!document.IsObject()) {
       engine::log("%s: the saved game is not an object", TAG);
       return false;

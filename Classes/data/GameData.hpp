@@ -26,8 +26,8 @@ class GameData : public Persistable {
 
   bool save(const std::string& name) override;
   std::string toJSON() override;
-  /// Not JSON (the empty text of a missing file included): keeps the values and answers
-  /// `configLevelData()`. Any of the eight members missing or of the wrong kind, a root that is not
+  /// Not JSON (the empty text of a missing file, and text nested deeper than
+  /// JSONUtils::MaxNesting, included): keeps the values and answers `configLevelData()`. Any of the eight members missing or of the wrong kind, a root that is not
   /// an object, or a level below 1: answers false and changes nothing. Otherwise reads every member
   /// and applies the level template when there is no unfinished board.
   bool initFromJSON(const std::string& text) override;

@@ -1,8 +1,10 @@
 #include "data/LevelData.hpp"
 
 #include "utils/GUtils.hpp"
+#include "utils/JSONUtils.hpp"
 
 #include <engine/FileUtils.hpp>
+#include <engine/JsonNesting.hpp>
 #include <engine/Log.hpp>
 
 #include <climits>
@@ -88,6 +90,12 @@ void LevelData::loadData() {
 }
 
 bool LevelData::loadFromText(const std::string& text) {
+  if (engine::jsonNestsDeeperThan(text, JSONUtils::MaxNesting)) {
+    engine::logWithPriority(engine::LogPriority::Error, TAG, "%s: %s nests deeper than %zu levels; no level templates", TAG,
+                            path_.c_str(), JSONUtils::MaxNesting);
+    document_ = nlohmann::json();
+    return false;
+  }
   document_ = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (document_.is_discarded() || !document_.is_object()) {
     engine::log("%s: %s is not a JSON object; no level templates", TAG, path_.c_str());

@@ -4,7 +4,8 @@
 // picture its board holds ("board": {"char<id>": count}), its rearrangement mode ("rearrange") and
 // its time ("time"). Read once at start-up; `createBoard` hands one template to the saved game.
 //
-// A file that is missing or does not parse leaves the store without templates (every template is
+// A file that is missing, does not parse or nests deeper than JSONUtils::MaxNesting (refused with
+// an error line before it is parsed) leaves the store without templates (every template is
 // then answered with an empty list, and the board takes its default pictures). A template whose
 // shape is wrong is refused with a log line. Engine thread only.
 

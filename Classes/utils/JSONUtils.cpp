@@ -1,6 +1,7 @@
 #include "utils/JSONUtils.hpp"
 
 #include <engine/FileUtils.hpp>
+#include <engine/JsonNesting.hpp>
 #include <engine/Log.hpp>
 
 #include <cstdint>
@@ -138,12 +139,22 @@ engine::Value JSONUtils::parseValueFromJsonValue(const Value& value) {
   return engine::Value();
 }
 
+bool JSONUtils::parse(Document& document, const std::string& text) {
+  if (engine::jsonNestsDeeperThan(text, MaxNesting)) {
+    engine::logWithPriority(engine::LogPriority::Error, "JSONUtils", "JSONUtils: the text nests deeper than %zu levels; not read",
+                            MaxNesting);
+    document.SetNull();
+    return false;
+  }
+  document.Parse(text.c_str(), text.size());
+  return !document.HasParseError();
+}
+
 engine::Value JSONUtils::parseValueFromJsonFile(const std::string& path) {
   const std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
   Document document;
-  document.Parse(text.c_str(), text.size());
-  if (document.HasParseError()) {
-    engine::log("GetParseError: %d\n", static_cast<int>(document.GetParseError()));
+  if (!parse(document, text)) {
+    if (document.HasParseError()) engine::log("GetParseError: %d\n", static_cast<int>(document.GetParseError()));
     return engine::Value();
   }
   return parseValueFromJsonValue(document);
@@ -152,7 +163,6 @@ engine::Value JSONUtils::parseValueFromJsonFile(const std::string& path) {
 engine::ValueMap JSONUtils::parseValueMapFromJsonFile(const std::string& path) {
   const std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
   Document document;
-  document.Parse(text.c_str(), text.size());
-  if (document.HasParseError() || !document.IsObject()) return {};
+  if (!parse(document, text) || !document.IsObject()) return {};
   return parseValueFromJsonValue(document).asValueMap();
 }

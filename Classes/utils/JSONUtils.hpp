@@ -9,6 +9,7 @@
 
 #include <engine/Value.hpp>
 
+#include <cstddef>
 #include <string>
 
 class JSONUtils {
@@ -16,6 +17,13 @@ class JSONUtils {
   using Value = rapidjson::Value;
   using Document = rapidjson::Document;
   using Allocator = rapidjson::Document::AllocatorType;
+
+  /// The deepest nesting the game's data files may have ("gamedata.json" and "leveldata.json"
+  /// nest three levels at most); deeper text is refused before it is parsed.
+  static constexpr std::size_t MaxNesting = 32;
+  /// Parses `text` into the document. False when the text nests deeper than MaxNesting (with an
+  /// error line; nothing is parsed) or does not parse (the document's parse error says why).
+  static bool parse(Document& document, const std::string& text);
 
   static int getIntMember(const char* key, const Value& object, int defaultValue);
   /// True only for the literal true; false for any other present member.

@@ -94,6 +94,26 @@ TEST_F(GameDataTest, AMissingOrNonJsonFileKeepsTheValuesAndAppliesTheTemplate) {
   EXPECT_EQ(data_->getScore(), 40);
 }
 
+TEST_F(GameDataTest, ASavedGameNestedTooDeepIsReadAsNotJson) {
+  const std::string good =
+      R"("score":5,"high_score":9,"level":1,"time":12.5,"timeCombo":0.0,"isCheckCombo":false,"str_board":"1_1","rearrangeType":1)";
+  // 33 levels in a member nobody reads; and about 60 KB nested 30,000 deep, which overflowed the
+  // parser's stack.
+  for (const std::string& text : {"{" + good + R"(,"extra":)" + std::string(32, '[') + std::string(32, ']') + "}",
+                                  "{" + good + R"(,"extra":)" + std::string(30000, '[') + std::string(30000, ']') + "}"}) {
+    data_->setScore(77);
+    writeFile(path(), text);
+    EXPECT_TRUE(data_->load(GameData::FileName));
+    EXPECT_EQ(data_->getScore(), 77);
+    EXPECT_EQ(data_->getBoard(), (std::vector<int>{1, 1})) << "level 1's template";
+  }
+  EXPECT_EQ(engine::LogCapture::count("JSONUtils: the text nests deeper than 32 levels; not read", 6), 2u);
+  // 32 levels are read.
+  writeFile(path(), "{" + good + R"(,"extra":)" + std::string(31, '[') + std::string(31, ']') + "}");
+  EXPECT_TRUE(data_->load(GameData::FileName));
+  EXPECT_EQ(data_->getScore(), 5);
+}
+
 TEST_F(GameDataTest, AnIncompleteOrMistypedSavedGameFailsAndChangesNothing) {
   const std::string good =
       R"("score":5,"high_score":9,"level":4,"time":12.5,"timeCombo":0.0,"isCheckCombo":false,"str_board":"1_1","rearrangeType":1)";

@@ -63,6 +63,17 @@ TEST_F(LevelDataTest, AMissingOrBrokenFileLeavesTheStoreWithoutTemplates) {
   EXPECT_TRUE(levels_.createBoard(1).empty());
   load("[1,2]");
   EXPECT_TRUE(levels_.createBoard(1).empty());
+  // Nested beyond 32 levels (here inside a member nobody reads): refused before it is parsed; a
+  // copy of the template recursed once per level.
+  for (int depth : {31, 30000}) {
+    load(R"({"level_1":{"board":{"char1":2},"rearrange":1,"time":10,"connection":)" + std::string(depth, '[') +
+         std::string(depth, ']') + "}}");
+    EXPECT_TRUE(levels_.createBoard(1).empty()) << depth;
+  }
+  EXPECT_EQ(engine::LogCapture::count("leveldata.json nests deeper than 32 levels; no level templates", 6), 2u);
+  load(R"({"level_1":{"board":{"char1":2},"rearrange":1,"time":10,"connection":)" + std::string(30, '[') +
+       std::string(30, ']') + "}}");
+  EXPECT_EQ(levels_.createBoard(1), (std::vector<int>{1, 1}));
   LevelData notReady;
   EXPECT_TRUE(notReady.createBoard(1).empty());
 }
