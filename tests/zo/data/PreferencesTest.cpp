@@ -109,7 +109,9 @@ TEST_F(PreferencesTest, NonStringMembersAreSkippedAndTheRestKept) {
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndReplacedByAValidObject) {
-  for (const std::string& text : {std::string("{not json"), std::string("[1,2]"), std::string("42")}) {
+  // Nested beyond 32 levels, here in a member that would be skipped: unreadable too.
+  const std::string deep = R"({"1":"a","2":)" + std::string(32, '[') + std::string(32, ']') + "}";
+  for (const std::string& text : {std::string("{not json"), std::string("[1,2]"), std::string("42"), deep}) {
     writeFile(path(), text);
     std::filesystem::remove(path() + ".corrupt");
     auto store = open();
@@ -118,6 +120,7 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndReplacedByAValidObject) {
     stepFrames(1);
     EXPECT_EQ(readFile(path()), R"({"7":"7"})");
   }
+  EXPECT_EQ(engine::LogCapture::count("prefs.json nests deeper than 32 levels", 6), 1u);
 }
 
 TEST_F(PreferencesTest, AValueThatIsNotUtf8IsWrittenWithAReplacementAndLaterWritesGoOn) {

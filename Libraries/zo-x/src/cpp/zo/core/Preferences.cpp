@@ -2,6 +2,7 @@
 
 #include <engine/Director.hpp>
 #include <engine/FileUtils.hpp>
+#include <engine/JsonNesting.hpp>
 #include <engine/Log.hpp>
 #include <engine/Scheduler.hpp>
 
@@ -137,7 +138,13 @@ Preferences::Map Preferences::readFile() const {
   auto* files = engine::FileUtils::getInstance();
   const std::string text = files->getStringFromFile(filePath_);
   if (text.empty()) return map;
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const bool tooDeep = engine::jsonNestsDeeperThan(text, MaxNesting);
+  if (tooDeep) {
+    engine::logWithPriority(engine::LogPriority::Error, "zo_x", "%s: %s nests deeper than %zu levels",
+                            "zo::Preferences::readFile()", filePath_.c_str(), MaxNesting);
+  }
+  const nlohmann::json root = tooDeep ? nlohmann::json(nlohmann::json::value_t::discarded)
+                                      : nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (root.is_null() && !root.is_discarded()) return map;  // an empty store is written as null
   if (!root.is_object()) {
     // Keep the unreadable file for inspection before the first write-back replaces it.

@@ -13,6 +13,7 @@
 
 #include <zo/core/DataHandler.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -26,6 +27,9 @@ class Preferences {
 
   /// The scheduler key of the per-frame write-back.
   static constexpr const char* UpdateKey = "update__";
+  /// A file nested deeper than this (the store writes one level) is unreadable, as one that does
+  /// not parse: kept as "<file>.corrupt", with an error line.
+  static constexpr std::size_t MaxNesting = 32;
 
   /// Opens the store on `fileName` in the writable folder: registers the data handler and reads
   /// the file. Does nothing when already initialised.
