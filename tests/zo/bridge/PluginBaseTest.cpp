@@ -117,9 +117,21 @@ TEST(CodecTest, RepliesAndPayloadsFollowTheSharedEncodings) {
   EXPECT_THROW(zo::bridge::compact({{"text", "bad\xff"}}), nlohmann::json::exception);
 }
 
+TEST(CodecTest, JsonRepliesThatDoNotParseThrowTheParseErrorOnly) {
+  const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  for (const std::string& reply : {std::string("1e400"), std::string(R"({"a":[-1e400]})"), std::string("{"), nested(33),
+                                   "{\"a\":" + nested(32) + "}", nested(30000)}) {
+    EXPECT_THROW(zo::bridge::toJson(reply), nlohmann::json::parse_error) << reply.substr(0, 40);
+  }
+  EXPECT_EQ(zo::bridge::toJson(nested(32)).dump(), nested(32));
+  EXPECT_EQ(zo::bridge::toJson("1e300").get<double>(), 1e300);
+}
+
 TEST(CodecTest, LenientReadersAnswerNothingForMalformedMessages) {
   EXPECT_FALSE(zo::bridge::readObject("{").has_value());
   EXPECT_FALSE(zo::bridge::readObject("[1]").has_value());
+  EXPECT_FALSE(zo::bridge::readObject(R"({"a":)" + std::string(32, '[') + std::string(32, ']') + "}").has_value());
+  EXPECT_TRUE(zo::bridge::readObject(R"({"a":)" + std::string(31, '[') + std::string(31, ']') + "}").has_value());
   const auto object = zo::bridge::readObject(R"({"code":3,"message":"m","rewarded":"true","big":18446744073709551615})");
   ASSERT_TRUE(object.has_value());
   EXPECT_EQ(zo::bridge::readInteger(*object, "code"), 3);
@@ -136,6 +148,24 @@ TEST(CodecTest, LogTextsAreCutBetweenCharactersAndShortSecretsAreHiddenWhole) {
   EXPECT_EQ(zo::bridge::truncateForLog("abc", 3), "abc");
   EXPECT_EQ(zo::bridge::maskSecret("12345678"), "...");
   EXPECT_EQ(zo::bridge::maskSecret("token-\xF0\x9F\x98\x80"), "...\xF0\x9F\x98\x80");
+}
+
+TEST(CodecTest, AMaskedSecretShowsOnlyTheCharactersOfItsLastFourBytes) {
+  const std::string stray(20, '\x80');  // continuation bytes with no character to continue
+  struct Case {
+    std::string secret, shown;
+  };
+  for (const Case& c : {Case{"abcdefg\xE2\x82\xAC" "xy", "\xE2\x82\xAC" "xy"},  // a character reaching into the end
+                        Case{"abcdefgh\xC3\xA9", "gh\xC3\xA9"},
+                        Case{stray, ""},
+                        Case{"A" + stray, ""},
+                        Case{"secret-" + stray.substr(0, 3) + "xyz", "xyz"},
+                        Case{"secret-\xC3\x80\x80\x80" "x", "\xC3\x80\x80\x80" "x"},
+                        Case{"abcdef\xC3\x80\x80\x80" "xy", "xy"},  // a two-byte lead does not reach them
+                        Case{"secret\xF0\x80\x80\x80" "xyz", "\xF0\x80\x80\x80" "xyz"},
+                        Case{"\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", "\xFF\xFF\xFF\xFF"}}) {
+    EXPECT_EQ(zo::bridge::maskSecret(c.secret), "..." + c.shown) << c.secret;
+  }
 }
 
 zo::core::Task<void> awaitBool(zo::core::Task<bool> task, std::optional<bool>& out) { out = co_await std::move(task); }

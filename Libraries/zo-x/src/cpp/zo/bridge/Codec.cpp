@@ -1,5 +1,8 @@
 #include <zo/bridge/Codec.hpp>
 
+#include <engine/JsonNesting.hpp>
+#include <engine/Log.hpp>
+
 namespace zo::bridge {
 
 std::string compact(const nlohmann::json& payload) { return payload.dump(); }
@@ -14,9 +17,33 @@ std::int64_t toInt64(const std::string& reply) { return std::stoll(reply); }
 
 double toDouble(const std::string& reply) { return std::stod(reply); }
 
-nlohmann::json toJson(const std::string& reply) { return nlohmann::json::parse(reply); }
+namespace {
+
+// Refuses a text nested deeper than MaxNesting, with an error line.
+bool nestsTooDeep(const std::string& text) {
+  if (!engine::jsonNestsDeeperThan(text, MaxNesting)) return false;
+  engine::logWithPriority(engine::LogPriority::Error, "zo_x", "zo::bridge: a host message nests deeper than %zu levels; refused",
+                          MaxNesting);
+  return true;
+}
+
+}  // namespace
+
+nlohmann::json toJson(const std::string& reply) {
+  if (nestsTooDeep(reply)) {
+    throw nlohmann::json::parse_error::create(101, 0, "nesting deeper than " + std::to_string(MaxNesting) + " levels", nullptr);
+  }
+  try {
+    return nlohmann::json::parse(reply);
+  } catch (const nlohmann::json::out_of_range& e) {
+    // The library reports a number beyond a double's range as out of range; to a caller it is a
+    // reply that does not parse.
+    throw nlohmann::json::parse_error::create(101, 0, e.what(), nullptr);
+  }
+}
 
 std::optional<nlohmann::json> readObject(const std::string& message) {
+  if (nestsTooDeep(message)) return std::nullopt;
   nlohmann::json parsed = nlohmann::json::parse(message, nullptr, /*allow_exceptions=*/false);
   if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
   return parsed;
@@ -46,6 +73,17 @@ namespace {
 // True for the bytes that continue a UTF-8 sequence (10xxxxxx).
 bool isContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
+// The length of the UTF-8 sequence that a lead byte announces; 1 for ASCII and 0 for a byte that
+// leads none.
+std::size_t sequenceLength(char byte) {
+  const auto b = static_cast<unsigned char>(byte);
+  if (b < 0x80) return 1;
+  if ((b & 0xE0) == 0xC0) return 2;
+  if ((b & 0xF0) == 0xE0) return 3;
+  if ((b & 0xF8) == 0xF0) return 4;
+  return 0;
+}
+
 }  // namespace
 
 std::string truncateForLog(const std::string& text, std::size_t limit) {
@@ -60,7 +98,17 @@ std::string maskSecret(const std::string& secret) {
   // A short secret would be mostly shown by its last four characters: show none of it.
   if (secret.size() <= 8) return "...";
   std::size_t start = secret.size() - 4;
-  while (start > 0 && isContinuationByte(secret[start])) --start;
+  if (isContinuationByte(secret[start])) {
+    // The character that the first shown byte continues begins at most three bytes before it, with
+    // a lead byte whose length reaches that byte; otherwise the stray bytes are left out.
+    std::size_t lead = start;
+    while (start - lead < 3 && isContinuationByte(secret[lead])) --lead;
+    if (!isContinuationByte(secret[lead]) && lead + sequenceLength(secret[lead]) > start) {
+      start = lead;
+    } else {
+      while (start < secret.size() && isContinuationByte(secret[start])) ++start;
+    }
+  }
   return "..." + secret.substr(start);
 }
 
