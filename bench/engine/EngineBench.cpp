@@ -1,5 +1,6 @@
-// A frame step of a scene of 500 nodes with 100 running actions and 200 touch listeners, and a
-// tap dispatched through the same scene.
+// A frame step of a scene of 500 nodes (or the count given as the argument) with 100 running
+// actions and 200 touch listeners, and a tap dispatched through the same scene: with the scene
+// unchanged since the last tap, and with a listener's node reordered before each tap.
 #include <benchmark/benchmark.h>
 
 #include <engine/Director.hpp>
@@ -21,7 +22,7 @@ namespace {
 using namespace engine;
 
 struct BoardScene {
-  BoardScene() {
+  explicit BoardScene(int nodeCount) {
     LogCapture::setEcho(false);
     auto* director = Director::getInstance();
     director->reset();
@@ -31,16 +32,16 @@ struct BoardScene {
     Scene* scene = Scene::create();
     director->runWithScene(scene);
     director->step(1.0f / 60);
-    // 20 rows of 24 tiles under one board node, plus a few containers: 500 nodes in all.
+    // Rows of 24 tiles under one board node, plus a container per row: `nodeCount` nodes in all.
     Node* board = Node::create();
     scene->addChild(board);
     int nodes = 2;  // scene and board
     int actions = 0, listeners = 0;
-    for (int row = 0; nodes < 500; ++row) {
+    for (int row = 0; nodes < nodeCount; ++row) {
       Node* line = Node::create();
       board->addChild(line, row);
       ++nodes;
-      for (int col = 0; col < 24 && nodes < 500; ++col, ++nodes) {
+      for (int col = 0; col < 24 && nodes < nodeCount; ++col, ++nodes) {
         Sprite* tile = Sprite::create();
         tile->setContentSize(Size(18, 14));
         tile->setPosition(10.0f + 19.0f * col, 10.0f + 15.0f * row);
@@ -57,33 +58,50 @@ struct BoardScene {
           l->setSwallowTouches(true);
           director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, tile);
           ++listeners;
+          listenedTile = tile;
         }
       }
     }
     director->step(1.0f / 60);
   }
   ~BoardScene() { Director::getInstance()->reset(); }
+  Sprite* listenedTile = nullptr;  // a tile with a listener
 };
 
+void tap(EventDispatcher* dispatcher, Touch& touch) {
+  // A tap on an empty spot goes through all 200 listeners.
+  touch.start(0, Vec2(470, 310));
+  dispatcher->dispatchTouch(EventTouch::EventCode::BEGAN, &touch);
+  dispatcher->dispatchTouch(EventTouch::EventCode::ENDED, &touch);
+}
+
 void BM_FrameStep(benchmark::State& state) {
-  BoardScene scene;
+  BoardScene scene(static_cast<int>(state.range(0)));
   auto* director = Director::getInstance();
   for (auto _ : state) director->step(1.0f / 60);
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond)->Arg(500)->Arg(10000);
 
 void BM_TapDispatch(benchmark::State& state) {
-  BoardScene scene;
+  BoardScene scene(static_cast<int>(state.range(0)));
   auto* dispatcher = Director::getInstance()->getEventDispatcher();
   Touch touch;
+  for (auto _ : state) tap(dispatcher, touch);
+}
+BENCHMARK(BM_TapDispatch)->Unit(benchmark::kMicrosecond)->Arg(500)->Arg(10000);
+
+// The order is built again for every tap: a tile with a listener changes its z before it.
+void BM_TapAfterReorder(benchmark::State& state) {
+  BoardScene scene(static_cast<int>(state.range(0)));
+  auto* dispatcher = Director::getInstance()->getEventDispatcher();
+  Touch touch;
+  int z = 0;
   for (auto _ : state) {
-    // A tap on an empty spot goes through all 200 listeners.
-    touch.start(0, Vec2(470, 310));
-    dispatcher->dispatchTouch(EventTouch::EventCode::BEGAN, &touch);
-    dispatcher->dispatchTouch(EventTouch::EventCode::ENDED, &touch);
+    scene.listenedTile->setLocalZOrder(z++ % 3);
+    tap(dispatcher, touch);
   }
 }
-BENCHMARK(BM_TapDispatch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapAfterReorder)->Unit(benchmark::kMicrosecond)->Arg(500)->Arg(10000);
 
 }  // namespace

@@ -109,6 +109,81 @@ TEST_F(EventsTest, SwallowingClaimerHidesTheTouchAndPausedListenersAreSkipped) {
   EXPECT_TRUE(log_.empty());
 }
 
+TEST_F(EventsTest, TheOrderFollowsReordersRemovalsNewListenersAndSceneSwitches) {
+  auto node = [&](Node* parent, const std::string& name, int z) {
+    auto* n = Node::create();
+    parent->addChild(n, z);
+    dispatcher()->addEventListenerWithSceneGraphPriority(touchListener(name, false, false), n);
+    return n;
+  };
+  auto began = [&] {
+    log_.clear();
+    tap();
+    std::vector<std::string> names;
+    for (const auto& entry : log_) names.push_back(entry.substr(0, entry.find('.')));
+    return names;
+  };
+  Node* a = node(scene_, "a", 0);
+  Node* b = node(scene_, "b", 1);
+  Node* c = node(scene_, "c", 2);
+  auto* holder = Node::create();  // no listener of its own
+  scene_->addChild(holder, 3);
+  EXPECT_EQ(began(), (std::vector<std::string>{"c", "b", "a"}));
+
+  a->setLocalZOrder(5);
+  EXPECT_EQ(began(), (std::vector<std::string>{"a", "c", "b"}));
+  b->removeFromParent();
+  EXPECT_EQ(began(), (std::vector<std::string>{"a", "c"}));
+  node(holder, "d", 0);
+  node(c, "e", -1);  // drawn before its parent
+  EXPECT_EQ(began(), (std::vector<std::string>{"a", "d", "c", "e"}));
+  holder->setLocalZOrder(-1);  // moves d, which only its parent's z places
+  EXPECT_EQ(began(), (std::vector<std::string>{"a", "c", "e", "d"}));
+  c->removeFromParent();  // e goes with it
+  scene_->addChild(c, 10);
+  EXPECT_EQ(began(), (std::vector<std::string>{"c", "e", "a", "d"}));
+
+  // A listener that reorders during a dispatch: this touch keeps its order, the next one follows.
+  auto* mover = touchListener("f", false, false);
+  Node* f = Node::create();
+  scene_->addChild(f, 20);
+  mover->onTouchBegan = [&, f](Touch*, Event*) {
+    log_.push_back("f.began");
+    f->setLocalZOrder(-20);
+    return false;
+  };
+  dispatcher()->addEventListenerWithSceneGraphPriority(mover, f);
+  EXPECT_EQ(began(), (std::vector<std::string>{"f", "c", "e", "a", "d"}));
+  EXPECT_EQ(began(), (std::vector<std::string>{"c", "e", "a", "d", "f"}));
+
+  // A new scene: only its nodes take touches.
+  Scene* next = Scene::create();
+  node(next, "g", 0);
+  Director::getInstance()->replaceScene(next);
+  stepFrames(1);
+  EXPECT_EQ(began(), std::vector<std::string>{"g"});
+}
+
+TEST_F(EventsTest, AListenerRemovedDuringATouchIsNotCalledAndOutlivesTheDispatch) {
+  auto* front = Node::create();
+  auto* back = Node::create();
+  scene_->addChild(front, 1);
+  scene_->addChild(back, 0);
+  auto* remover = touchListener("front", false, false);
+  auto* removed = touchListener("back", false, false);
+  remover->onTouchBegan = [&](Touch*, Event*) {
+    log_.push_back("front.began");
+    dispatcher()->removeEventListener(removed);  // its last reference: the snapshot still names it
+    back->removeFromParent();
+    return false;
+  };
+  dispatcher()->addEventListenerWithSceneGraphPriority(remover, front);
+  dispatcher()->addEventListenerWithSceneGraphPriority(removed, back);
+  stepFrames(1);  // the autorelease pool lets go: the dispatcher holds the only references
+  tap();
+  EXPECT_EQ(log_, std::vector<std::string>{"front.began"});
+}
+
 TEST_F(EventsTest, AClaimWhoseEndWasDroppedDoesNotCatchTheNextTouch) {
   bool claim = true;
   auto* l = EventListenerTouchOneByOne::create();

@@ -38,6 +38,7 @@ void EventDispatcher::add(EventListener* listener) {
   listener->setRegistered(true);
   listeners_.push_back(listener);
   if (listener->getAssociatedNode()) ++sceneGraphCounts_[listener->getAssociatedNode()];
+  dropOrder(static_cast<int>(listener->getType()));
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
@@ -73,13 +74,33 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
   auto it = std::find(listeners_.begin(), listeners_.end(), listener);
   if (it == listeners_.end()) return;
   listeners_.erase(it);
+  dropOrder(static_cast<int>(listener->getType()));
   listener->setRegistered(false);
   if (Node* node = listener->getAssociatedNode()) {
     auto count = sceneGraphCounts_.find(node);
     if (count != sceneGraphCounts_.end() && --count->second <= 0) sceneGraphCounts_.erase(count);
     listener->setAssociatedNode(nullptr);
   }
-  listener->release();
+  // A running dispatch may still hold it in its snapshot: it is released once every dispatch
+  // has ended.
+  if (dispatching_ > 0) {
+    removedWhileDispatching_.push_back(listener);
+  } else {
+    listener->release();
+  }
+}
+
+EventDispatcher::DispatchScope::DispatchScope(EventDispatcher& dispatcher) : dispatcher_(dispatcher) {
+  ++dispatcher_.dispatching_;
+}
+
+EventDispatcher::DispatchScope::~DispatchScope() {
+  if (--dispatcher_.dispatching_ > 0) return;
+  while (!dispatcher_.removedWhileDispatching_.empty()) {
+    std::vector<EventListener*> removed;
+    removed.swap(dispatcher_.removedWhileDispatching_);
+    for (EventListener* l : removed) l->release();
+  }
 }
 
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
@@ -134,11 +155,45 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
   }
 }
 
-std::vector<EventListener*> EventDispatcher::ordered(int type, const std::string* customName) const {
+EventDispatcher::Scenes EventDispatcher::currentScenes() const {
+  Director* director = Director::getInstance();
+  Scenes scenes;
+  scenes.running = director->getRunningScene();
+  if (TransitionScene* t = director->getTransition()) {
+    scenes.transition = t;
+    scenes.out = t->getOutScene();
+    scenes.in = t->getInScene();
+  }
+  return scenes;
+}
+
+void EventDispatcher::dropOrders() const {
+  for (auto& order : orders_) order.reset();
+}
+
+void EventDispatcher::sceneGraphChanged(Node* subtree) {
+  if (!subtree || sceneGraphCounts_.empty()) return;
+  if (std::none_of(orders_.begin(), orders_.end(), [](const auto& order) { return order != nullptr; })) return;
+  bool holdsListeners = false;
+  subtree->walk([&](Node* n) { holdsListeners = holdsListeners || sceneGraphCounts_.count(n) != 0; });
+  if (holdsListeners) dropOrders();
+}
+
+std::shared_ptr<const EventDispatcher::Order> EventDispatcher::ordered(int type) const {
+  const Scenes scenes = currentScenes();
+  if (!(scenes == orderScenes_)) {
+    dropOrders();
+    orderScenes_ = scenes;
+  }
+  auto& order = orders_[static_cast<std::size_t>(type)];
+  if (!order) order = std::make_shared<const Order>(build(type));
+  return order;
+}
+
+EventDispatcher::Order EventDispatcher::build(int type) const {
   std::vector<EventListener*> negative, graph, positive;
   for (EventListener* l : listeners_) {
     if (static_cast<int>(l->getType()) != type) continue;
-    if (customName && static_cast<EventListenerCustom*>(l)->getEventName() != *customName) continue;
     if (l->getAssociatedNode()) {
       graph.push_back(l);
     } else if (l->getFixedPriority() < 0) {
@@ -176,7 +231,7 @@ std::vector<EventListener*> EventDispatcher::ordered(int type, const std::string
     for (auto& k : keyed) graph.push_back(k.second);
   }
 
-  std::vector<EventListener*> out;
+  Order out;
   out.reserve(negative.size() + graph.size() + positive.size());
   out.insert(out.end(), negative.begin(), negative.end());
   out.insert(out.end(), graph.begin(), graph.end());
@@ -184,18 +239,17 @@ std::vector<EventListener*> EventDispatcher::ordered(int type, const std::string
   return out;
 }
 
-std::vector<EventListener*> EventDispatcher::getListenersInDispatchOrder(int type) const { return ordered(type, nullptr); }
+std::vector<EventListener*> EventDispatcher::getListenersInDispatchOrder(int type) const { return *ordered(type); }
 
-void EventDispatcher::dispatchOrdered(Event* event, const std::vector<EventListener*>& listeners,
+void EventDispatcher::dispatchOrdered(Event* event, const Order& listeners,
                                       const std::function<void(EventListener*)>& call) {
-  for (EventListener* l : listeners) l->retain();
+  DispatchScope scope(*this);
   for (EventListener* l : listeners) {
     if (event->isStopped()) break;
     if (!l->isActive()) continue;
     event->setCurrentTarget(l->getAssociatedNode());
     guarded([&] { call(l); });
   }
-  for (EventListener* l : listeners) l->release();
 }
 
 void EventDispatcher::dispatchEvent(Event* event) {
@@ -203,7 +257,11 @@ void EventDispatcher::dispatchEvent(Event* event) {
   switch (event->getType()) {
     case Event::Type::CUSTOM: {
       auto* custom = static_cast<EventCustom*>(event);
-      const auto listeners = ordered(static_cast<int>(EventListener::Type::CUSTOM), &custom->getEventName());
+      const auto all = ordered(static_cast<int>(EventListener::Type::CUSTOM));
+      Order listeners;
+      for (EventListener* l : *all) {
+        if (static_cast<EventListenerCustom*>(l)->getEventName() == custom->getEventName()) listeners.push_back(l);
+      }
       dispatchOrdered(event, listeners, [custom](EventListener* l) {
         auto* listener = static_cast<EventListenerCustom*>(l);
         if (listener->onEvent) listener->onEvent(custom);
@@ -213,8 +271,8 @@ void EventDispatcher::dispatchEvent(Event* event) {
     case Event::Type::KEYBOARD: {
       if (!inputEnabled_) return;
       auto* key = static_cast<EventKeyboard*>(event);
-      const auto listeners = ordered(static_cast<int>(EventListener::Type::KEYBOARD), nullptr);
-      dispatchOrdered(event, listeners, [key](EventListener* l) {
+      const auto listeners = ordered(static_cast<int>(EventListener::Type::KEYBOARD));
+      dispatchOrdered(event, *listeners, [key](EventListener* l) {
         auto* listener = static_cast<EventListenerKeyboard*>(l);
         auto& handler = key->isPressed() ? listener->onKeyPressed : listener->onKeyReleased;
         if (handler) handler(key->getKeyCode(), key);
@@ -246,13 +304,14 @@ void EventDispatcher::dispatchTouch(EventTouch::EventCode code, Touch* touch) {
   if (!enabled_ || !inputEnabled_ || !touch) return;
   EventTouch event(code, touch);
   event.retain();
-  const auto listeners = ordered(static_cast<int>(EventListener::Type::TOUCH_ONE_BY_ONE), nullptr);
+  const auto snapshot = ordered(static_cast<int>(EventListener::Type::TOUCH_ONE_BY_ONE));
+  const Order& listeners = *snapshot;
   if (code == EventTouch::EventCode::BEGAN) {
     // A touch that begins is a new touch, even on a reused Touch: claims left over from one
     // whose end was never delivered (input was off) must not receive this one's phases.
     for (EventListener* l : listeners) static_cast<EventListenerTouchOneByOne*>(l)->unclaim(touch);
   }
-  for (EventListener* l : listeners) l->retain();
+  DispatchScope scope(*this);
   for (EventListener* l : listeners) {
     auto* listener = static_cast<EventListenerTouchOneByOne*>(l);
     if (event.isStopped()) break;
@@ -287,7 +346,6 @@ void EventDispatcher::dispatchTouch(EventTouch::EventCode code, Touch* touch) {
     });
     if (listener->isSwallowTouches()) break;
   }
-  for (EventListener* l : listeners) l->release();
 }
 
 }  // namespace engine

@@ -31,15 +31,15 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
   return createWithInit<EventListenerTouchOneByOne>([](auto*) { return true; });
 }
 
-bool EventListenerTouchOneByOne::hasClaimed(const Touch* touch) const {
+bool EventListenerTouchOneByOne::holds(const Touch* touch) const {
   return std::find(claimed_.begin(), claimed_.end(), touch) != claimed_.end();
 }
 
 void EventListenerTouchOneByOne::claim(Touch* touch) {
-  if (!hasClaimed(touch)) claimed_.push_back(touch);
+  if (!holds(touch)) claimed_.push_back(touch);
 }
 
-void EventListenerTouchOneByOne::unclaim(const Touch* touch) {
+void EventListenerTouchOneByOne::drop(const Touch* touch) {
   claimed_.erase(std::remove(claimed_.begin(), claimed_.end(), touch), claimed_.end());
 }
 

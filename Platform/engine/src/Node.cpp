@@ -85,6 +85,7 @@ void Node::insertChild(std::vector<Node*>& list, Node* child, int localZOrder) {
   child->arrival_ = ++nextArrival;
   auto at = std::upper_bound(list.begin(), list.end(), child, before);
   list.insert(at, child);
+  events()->sceneGraphChanged(child);
 }
 
 void Node::enterIfParentRunning(Node* child) {
@@ -143,6 +144,7 @@ void Node::detachChild(std::vector<Node*>& list, Node* child, bool cleanupChild)
   if (it == list.end()) return;
   list.erase(it);
   child->parent_ = nullptr;
+  events()->sceneGraphChanged(child);
   child->release();
 }
 
@@ -179,6 +181,11 @@ void Node::reorderChild(Node* child, int localZOrder) {
     return;
   }
   ENGINE_ASSERT(false, "reorder of a node that is not a child");
+}
+
+void Node::setLocalZOrderValue(int z) {
+  localZOrder_ = z;
+  if (parent_) events()->sceneGraphChanged(this);
 }
 
 void Node::setLocalZOrder(int z) {

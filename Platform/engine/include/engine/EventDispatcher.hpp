@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +32,12 @@ class Touch;
 /// removed is not called again. Dispatches may nest. A listener that throws is logged and the
 /// dispatch goes on. Touches and keys can be switched off (during scene transitions); custom
 /// events always go out.
+///
+/// The order of each kind is kept between dispatches and built again only when it can have
+/// changed: a listener of that kind added or removed, the running scene or its transition
+/// switched, or a child added, removed or reordered whose subtree holds a node with listeners
+/// (`Node` reports those changes through `sceneGraphChanged`). Whether a listener is active is
+/// asked at each call, so pausing, resuming, entering and exiting need no new order.
 class EventDispatcher : public Ref {
  public:
   /// The name of the event dispatched after each frame's draw.
@@ -71,14 +79,51 @@ class EventDispatcher : public Ref {
   std::vector<EventListener*> getListenersInDispatchOrder(int type) const;
   std::size_t getListenerCount() const { return listeners_.size(); }
 
+  /// `subtree` was added, removed or reordered under its parent (called by Node). The kept
+  /// order is dropped when a node of the subtree has scene-graph listeners.
+  void sceneGraphChanged(Node* subtree);
+
  private:
+  using Order = std::vector<EventListener*>;
+  static constexpr std::size_t kTypes = 3;
+
   void add(EventListener* listener);
-  std::vector<EventListener*> ordered(int type, const std::string* customName) const;
-  void dispatchOrdered(Event* event, const std::vector<EventListener*>& listeners,
-                       const std::function<void(EventListener*)>& call);
+  /// The kept order of a kind, built first when it was dropped.
+  std::shared_ptr<const Order> ordered(int type) const;
+  Order build(int type) const;
+  void dropOrder(int type) { orders_[static_cast<std::size_t>(type)].reset(); }
+  void dropOrders() const;
+  void dispatchOrdered(Event* event, const Order& listeners, const std::function<void(EventListener*)>& call);
+  // Marks a running dispatch: listeners removed meanwhile keep their reference until the
+  // outermost dispatch ends, so a snapshot never holds a freed listener.
+  class DispatchScope {
+   public:
+    explicit DispatchScope(EventDispatcher& dispatcher);
+    ~DispatchScope();
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+
+   private:
+    EventDispatcher& dispatcher_;
+  };
 
   std::vector<EventListener*> listeners_;  // retained, registration order
   std::unordered_map<const Node*, int> sceneGraphCounts_;
+  // The scenes a kept order was built over: the running scene and, during a transition, the
+  // transition and its two scenes.
+  struct Scenes {
+    const Node* running = nullptr;
+    const Node* transition = nullptr;
+    const Node* out = nullptr;
+    const Node* in = nullptr;
+    friend bool operator==(const Scenes&, const Scenes&) = default;
+  };
+  Scenes currentScenes() const;
+  // Shared so that a dispatch keeps its snapshot while a listener's change builds a new order.
+  mutable std::array<std::shared_ptr<const Order>, kTypes> orders_;
+  mutable Scenes orderScenes_;
+  int dispatching_ = 0;
+  std::vector<EventListener*> removedWhileDispatching_;
   bool enabled_ = true;
   bool inputEnabled_ = true;
 };

@@ -21,11 +21,8 @@ class EventListener : public Ref {
   bool isPaused() const { return paused_; }
   void setPaused(bool paused) { paused_ = paused; }
   bool isRegistered() const { return registered_; }
-  void setRegistered(bool registered) { registered_ = registered; }
   Node* getAssociatedNode() const { return node_; }
-  void setAssociatedNode(Node* node) { node_ = node; }
   int getFixedPriority() const { return fixedPriority_; }
-  void setFixedPriority(int priority) { fixedPriority_ = priority; }
   /// Registered, enabled, not paused, and for a scene-graph listener its node running and not paused.
   bool isActive() const;
   virtual bool checkAvailable() const { return true; }
@@ -34,6 +31,12 @@ class EventListener : public Ref {
   explicit EventListener(Type type) : type_(type) {}
 
  private:
+  // Set by the dispatcher at registration only: it keeps the dispatch order built from them.
+  friend class EventDispatcher;
+  void setRegistered(bool registered) { registered_ = registered; }
+  void setAssociatedNode(Node* node) { node_ = node; }
+  void setFixedPriority(int priority) { fixedPriority_ = priority; }
+
   Type type_;
   bool enabled_ = true;
   bool paused_ = false;

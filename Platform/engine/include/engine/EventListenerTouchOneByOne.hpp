@@ -27,11 +27,16 @@ class EventListenerTouchOneByOne : public EventListener {
   bool isSwallowTouches() const { return swallow_; }
   bool checkAvailable() const override { return static_cast<bool>(onTouchBegan); }
 
-  bool hasClaimed(const Touch* touch) const;
+  bool hasClaimed(const Touch* touch) const { return !claimed_.empty() && holds(touch); }
   void claim(Touch* touch);
-  void unclaim(const Touch* touch);
+  void unclaim(const Touch* touch) {
+    if (!claimed_.empty()) drop(touch);
+  }
 
  private:
+  bool holds(const Touch* touch) const;
+  void drop(const Touch* touch);
+
   bool swallow_ = false;
   std::vector<Touch*> claimed_;
 };

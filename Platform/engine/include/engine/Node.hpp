@@ -219,7 +219,8 @@ class Node : public Ref {
   void attachChild(std::vector<Node*>& list, Node* child, int localZOrder, int tag);
   void detachChild(std::vector<Node*>& list, Node* child, bool cleanup);
   void enterIfParentRunning(Node* child);
-  void setLocalZOrderValue(int z) { localZOrder_ = z; }
+  /// Sets the z without moving the node among its siblings.
+  void setLocalZOrderValue(int z);
 
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
