@@ -349,8 +349,9 @@ int Board::count() {
         gameData_->save(GameData::FileName);
         return 1;
     }
+    // The first ten joinable pairs are logged; they are gathered only when the lines are written.
     BoardRules::PairLog first;
-    const int pairs = rules_.count(&first);
+    const int pairs = rules_.count(engine::isLoggable(engine::LogPriority::Debug) ? &first : nullptr);
     for (int i = 0; i < first.size; ++i)
         engine::log("%s: count (%d, %d) -> (%d, %d)", TAG, first.pairs[i].first.row, first.pairs[i].first.column,
                     first.pairs[i].second.row, first.pairs[i].second.column);

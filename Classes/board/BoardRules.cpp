@@ -58,6 +58,26 @@ private:
     int groups_ = 0;
 };
 
+// The first joinable pairs in the order of the occupied list (j first, then k), gathered while
+// the count walks the pairs picture by picture: the keys j * 136 + k of the smallest pairs seen.
+class FirstPairs {
+public:
+    void offer(int j, int k) {
+        const int key = j * TileGrid::InnerSquares + k;
+        if (size_ == BoardRules::PairLog::Capacity && key >= keys_[size_ - 1]) return;
+        int at = size_ < BoardRules::PairLog::Capacity ? size_++ : size_ - 1;
+        for (; at > 0 && keys_[at - 1] > key; --at) keys_[at] = keys_[at - 1];
+        keys_[at] = key;
+    }
+    int size() const { return size_; }
+    int first(int i) const { return keys_[i] / TileGrid::InnerSquares; }
+    int second(int i) const { return keys_[i] % TileGrid::InnerSquares; }
+
+private:
+    std::array<int, BoardRules::PairLog::Capacity> keys_{};
+    int size_ = 0;
+};
+
 // A uniform index in [0, n) from the generator, by rejection, so that a seed gives the same board
 // with any standard library. The generator's values are 1 .. 2^31 - 2.
 int drawIndex(BoardRules::Generator& generator, int n) {
@@ -180,22 +200,15 @@ GridPath BoardRules::find(Square a, Square b) const {
 }
 
 int BoardRules::count(PairLog* firstPairs) const {
+    if (firstPairs) firstPairs->size = 0;
     if (remaining_ < 1) return 1;
     const PathIndex& paths = index();
     SquareList occupied;
     const int n = collectOccupied(occupied);
 
-    if (firstPairs) {
-        firstPairs->size = 0;
-        for (int j = 0; j < n && firstPairs->size < PairLog::Capacity; ++j)
-            for (int k = j + 1; k < n && firstPairs->size < PairLog::Capacity; ++k)
-                if (grid_.ids[occupied[j]] == grid_.ids[occupied[k]] &&
-                    paths.joinable(TileGrid::square(occupied[j]), TileGrid::square(occupied[k])))
-                    firstPairs->pairs[firstPairs->size++] = {TileGrid::square(occupied[j]), TileGrid::square(occupied[k])};
-    }
-
     // Only tiles of one picture can join: sort the tiles into groups per picture (counting sort
-    // over dense group numbers) and test the pairs within each group.
+    // over dense group numbers, which keeps the occupied list's order within a group) and test
+    // the pairs within each group.
     PictureGroups groups;
     std::array<std::uint8_t, TileGrid::InnerSquares> groupOf;
     std::array<std::uint8_t, TileGrid::InnerSquares + 1> start{};
@@ -206,14 +219,29 @@ int BoardRules::count(PairLog* firstPairs) const {
     const int g = groups.groups();
     for (int i = 0; i < g; ++i) start[i + 1] = static_cast<std::uint8_t>(start[i + 1] + start[i]);
     std::array<Square, TileGrid::InnerSquares> sorted;
+    std::array<std::uint8_t, TileGrid::InnerSquares> position;  // in the occupied list
     std::array<std::uint8_t, TileGrid::InnerSquares> fill;
     std::copy(start.begin(), start.begin() + g, fill.begin());
-    for (int i = 0; i < n; ++i) sorted[fill[groupOf[i]]++] = TileGrid::square(occupied[i]);
+    for (int i = 0; i < n; ++i) {
+        const int at = fill[groupOf[i]]++;
+        sorted[at] = TileGrid::square(occupied[i]);
+        position[at] = static_cast<std::uint8_t>(i);
+    }
 
     int pairs = 0;
+    FirstPairs first;
     for (int i = 0; i < g; ++i)
         for (int j = start[i]; j < start[i + 1]; ++j)
-            for (int k = j + 1; k < start[i + 1]; ++k) pairs += paths.joinable(sorted[j], sorted[k]);
+            for (int k = j + 1; k < start[i + 1]; ++k)
+                if (paths.joinable(sorted[j], sorted[k])) {
+                    ++pairs;
+                    if (firstPairs) first.offer(position[j], position[k]);
+                }
+    if (firstPairs) {
+        firstPairs->size = first.size();
+        for (int i = 0; i < first.size(); ++i)
+            firstPairs->pairs[i] = {TileGrid::square(occupied[first.first(i)]), TileGrid::square(occupied[first.second(i)])};
+    }
     return pairs;
 }
 

@@ -1,14 +1,30 @@
 // The board's rules against the literal transcription of the path search: one search for a
 // joinable pair, the pair count on a full board and over a whole game, one ensure round and a
-// whole match cycle (apply, rearrange, ensure, saved-board string; no file write).
+// whole match cycle (apply, rearrange, ensure, saved-board string; no file write). And the count
+// as the game calls it after every match: `Board::count` on the board node, with its log lines.
 
 #include "board/ReferencePathSearch.hpp"
 
+#include "board/Board.hpp"
 #include "board/BoardRules.hpp"
 #include "board/SavedBoard.hpp"
+#include "data/GameData.hpp"
+#include "managers/GPreferences.hpp"
+
+#include <engine/Director.hpp>
+#include <engine/FileUtils.hpp>
+#include <engine/Log.hpp>
+#include <engine/Scene.hpp>
+#include <engine/SpriteFrameCache.hpp>
+#include <engine/testing/Driver.hpp>
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -78,6 +94,53 @@ void BM_ReferenceCountFullBoard(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(literal.count());
 }
 BENCHMARK(BM_ReferenceCountFullBoard);
+
+// The board node over the headless engine, as the play screen holds it, restored from the full
+// board above through the saved game.
+class BoardNode {
+public:
+    BoardNode() {
+        dir_ = std::filesystem::temp_directory_path() / ("board-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        driver_.setResourceRoot(ZO_RESOURCES_DIR);
+        driver_.setWritablePath(dir_.string());
+        driver_.setContentScale(2);
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("character.plist");
+        settings_.initialize();
+        GameData* data = GameData::getInstance();
+        data->resetGameData();
+        data->setStr_board(SavedBoard::encode(fullBoard()));
+        data->save(GameData::FileName);
+        auto* scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        driver_.step(1);
+        board_ = Board::create();
+        scene->addChild(board_);
+        driver_.step(1);
+    }
+    ~BoardNode() {
+        engine::setLogPriority(engine::LogPriority::Unknown);
+        std::filesystem::remove_all(dir_);
+    }
+    Board* board() const { return board_; }
+
+private:
+    struct Settings final : GPreferences {};
+    engine::testing::Driver driver_;
+    std::filesystem::path dir_;
+    Settings settings_;
+    Board* board_ = nullptr;
+};
+
+// Argument 1: the debug lines are written (to the log capture, as in every desktop run and test);
+// 0: the log lets only lines of priority Info and above through.
+void BM_BoardCountFullBoard(benchmark::State& state) {
+    BoardNode node;
+    if (state.range(0) == 0) engine::setLogPriority(engine::LogPriority::Info);
+    for (auto _ : state) benchmark::DoNotOptimize(node.board()->count());
+}
+BENCHMARK(BM_BoardCountFullBoard)->ArgName("debugLines")->Arg(1)->Arg(0);
 
 // Averaged over every board of a game (mode 1), one count per board.
 void BM_CountOverGame(benchmark::State& state) {

@@ -71,14 +71,20 @@ public:
         return list;
     }
 
-    // Board::count: 1 on an empty board, else the number of pairs j < k with a path.
-    int count() const {
+    // Board::count: 1 on an empty board, else the number of pairs j < k with a path; the first
+    // `Logged` of them (the pairs the count logs) go to `first` when it is given.
+    static constexpr std::size_t Logged = 10;
+    int count(std::vector<std::pair<Square, Square>>* first = nullptr) const {
         const std::vector<Square> list = occupiedList();
+        if (first) first->clear();
         if (list.empty()) return 1;
         int pairs = 0;
         for (std::size_t j = 0; j < list.size(); ++j)
             for (std::size_t k = j + 1; k < list.size(); ++k)
-                if (!find(list[j], list[k]).empty()) ++pairs;
+                if (!find(list[j], list[k]).empty()) {
+                    ++pairs;
+                    if (first && first->size() < Logged) first->emplace_back(list[j], list[k]);
+                }
         return pairs;
     }
 

@@ -10,6 +10,8 @@
 #include <engine/Clock.hpp>
 #include <engine/Director.hpp>
 #include <engine/Label.hpp>
+#include <engine/Log.hpp>
+#include <engine/LogCapture.hpp>
 #include <engine/RepeatForever.hpp>
 #include <engine/ScaleTo.hpp>
 #include <engine/Sprite.hpp>
@@ -229,6 +231,31 @@ TEST_P(QuickMatch, ShowsTheComboTextOnlyWithinFiveSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Apart, QuickMatch, testing::Values(4.9f, 5.0f));
+
+TEST_F(BoardNode, TheCountLogsItsFirstTenPairsOnlyWhileDebugLinesAreWritten) {
+    // Every two tiles of one picture join through row 0: twelve pairs.
+    Board* board = boardFrom({"ABABABAB"});
+    auto pairLines = [] {
+        std::vector<std::string> lines;
+        for (const auto& entry : engine::LogCapture::entries())
+            if (entry.message.rfind("Board: count (", 0) == 0) lines.push_back(entry.message.substr(13));
+        return lines;
+    };
+    driver_->clearLogs();
+    EXPECT_EQ(board->count(), 12);
+    // In the order of the occupied list, first square first: the pictures interleave.
+    EXPECT_THAT(pairLines(), ElementsAre("(1, 1) -> (1, 3)", "(1, 1) -> (1, 5)", "(1, 1) -> (1, 7)", "(1, 2) -> (1, 4)",
+                                         "(1, 2) -> (1, 6)", "(1, 2) -> (1, 8)", "(1, 3) -> (1, 5)", "(1, 3) -> (1, 7)",
+                                         "(1, 4) -> (1, 6)", "(1, 4) -> (1, 8)"));
+
+    struct Restore {
+        ~Restore() { engine::setLogPriority(engine::LogPriority::Unknown); }
+    } restore;
+    engine::setLogPriority(engine::LogPriority::Info);
+    driver_->clearLogs();
+    EXPECT_EQ(board->count(), 12);
+    EXPECT_EQ(driver_->logCount("Board: count"), 0u);
+}
 
 TEST_F(BoardNode, TheLastPairEndsTheLevelWithoutRearrangingOrSaving) {
     Board* board = boardFrom({"A.A"}, 3);

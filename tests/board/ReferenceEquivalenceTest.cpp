@@ -1,5 +1,6 @@
 // The board's path search against the literal transcription of the rule (bench/board): the same
-// pair counts, the same paths and the same hint on 10,000 random boards.
+// pair counts (and the first ten pairs that the count logs), the same paths and the same hint on
+// 10,000 random boards.
 
 #include "board/ReferencePathSearch.hpp"
 
@@ -38,7 +39,13 @@ TEST(ReferenceEquivalence, CountsPathsAndHintsMatchOn10000RandomBoards) {
         BoardRules rules(randomBoard(random, board));
         const reference::ReferencePathSearch literal(rules.grid());
         const std::string text = SavedBoard::encode(rules.grid());
-        ASSERT_EQ(rules.count(), literal.count()) << text;
+        BoardRules::PairLog logged;
+        std::vector<std::pair<Square, Square>> firstTen;
+        ASSERT_EQ(rules.count(&logged), literal.count(&firstTen)) << text;
+        ASSERT_EQ(logged.size, static_cast<int>(firstTen.size())) << text;
+        for (int i = 0; i < logged.size; ++i)
+            ASSERT_TRUE(logged.pairs[i].first == firstTen[i].first && logged.pairs[i].second == firstTen[i].second)
+                << text << "\nlogged pair " << i;
 
         const auto hint = rules.hint();
         const auto first = literal.firstPair();

@@ -42,6 +42,24 @@ TEST_F(KernelMiscTest, LogKeepsPercentSignsAndPriorities) {
   EXPECT_EQ(e[2].priority, 7);
 }
 
+TEST_F(KernelMiscTest, LinesBelowTheLowestPriorityAreNotWritten) {
+  struct Restore {
+    ~Restore() { engine::setLogPriority(engine::LogPriority::Unknown); }
+  } restore;
+  engine::setLogPriority(engine::LogPriority::Info);
+  EXPECT_FALSE(engine::isLoggable(engine::LogPriority::Debug));
+  EXPECT_TRUE(engine::isLoggable(engine::LogPriority::Info));
+  engine::log("%s", "debug");
+  engine::writeLog(3, "zo_x", "debug");
+  engine::logWithPriority(engine::LogPriority::Warn, "tag", "kept");
+  ENGINE_ASSERT(false, "reported");
+  const auto e = LogCapture::entries();
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0].message, "kept");
+  EXPECT_EQ(e[1].priority, 6);
+  EXPECT_EQ(LogCapture::assertionCount(), 1u);
+}
+
 TEST_F(KernelMiscTest, ClockCanBeSetAdvancedAndZoned) {
   Clock::setTime(1700000000.0);  // 2023-11-14 22:13:20 UTC, a Tuesday
   EXPECT_EQ(Clock::nowMicros(), 1700000000000000LL);

@@ -44,6 +44,7 @@ CaptureState& capture() {
 }
 
 std::atomic<bool> echo{true};
+std::atomic<int> lowestPriority{static_cast<int>(LogPriority::Unknown)};  // every line
 
 constexpr std::size_t kCaptureLimit = 100000;
 constexpr const char* kAssertionMarker = " function:";
@@ -75,7 +76,16 @@ char priorityLetter(int priority) {
 
 }  // namespace
 
+void setLogPriority(LogPriority lowest) { lowestPriority.store(static_cast<int>(lowest), std::memory_order_relaxed); }
+
+LogPriority getLogPriority() { return static_cast<LogPriority>(lowestPriority.load(std::memory_order_relaxed)); }
+
+bool isLoggable(LogPriority priority) {
+  return static_cast<int>(priority) >= lowestPriority.load(std::memory_order_relaxed);
+}
+
 void writeLog(int priority, const std::string& tag, const std::string& message) {
+  if (priority < lowestPriority.load(std::memory_order_relaxed)) return;
 #if defined(__ANDROID__)
   __android_log_print(priority, tag.c_str(), "%s", message.c_str());
 #else
@@ -87,6 +97,7 @@ void writeLog(int priority, const std::string& tag, const std::string& message) 
 }
 
 void log(const char* format, ...) {
+  if (!isLoggable(LogPriority::Debug)) return;
   va_list args;
   va_start(args, format);
   std::string message = vformat(format, args);
@@ -95,6 +106,7 @@ void log(const char* format, ...) {
 }
 
 void logWithPriority(LogPriority priority, const char* tag, const char* format, ...) {
+  if (!isLoggable(priority)) return;
   va_list args;
   va_start(args, format);
   std::string message = vformat(format, args);

@@ -22,6 +22,12 @@ enum class LogPriority : int {
   Silent = 8,
 };
 
+/// The lowest priority the log lets through (default `Unknown`: every line). A line below it is
+/// neither formatted nor written; `isLoggable` lets a caller skip gathering what a line would show.
+void setLogPriority(LogPriority lowest);
+LogPriority getLogPriority();
+bool isLoggable(LogPriority priority);
+
 /// The tag of the lines written by `log`.
 inline constexpr const char* kLogTag = "engine";
 
