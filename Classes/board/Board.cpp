@@ -182,14 +182,19 @@ int Board::convertToInt(const std::string& text) {
 
 // ---- squares and rules -----------------------------------------------------------------------
 
-void Board::cellChanged(Cell* cell) { rules_.setTile(cell->getSquare(), cell->getId(), cell->getState()); }
+void Board::setTileState(Square square, CellState state) {
+    rules_.setState(square, state);
+    reflect(square);
+}
+
+void Board::reflect(Square square) {
+    Cell* cell = getCell(square);
+    if (cell->getId() != rules_.id(square)) cell->setId(rules_.id(square));
+    if (cell->getState() != rules_.state(square)) cell->setState(rules_.state(square));
+}
 
 void Board::reflect() {
-    for (int i = 0; i < TileGrid::InnerSquares; ++i) {
-        const Square s = TileGrid::innerSquare(i);
-        Cell* cell = getCell(s);
-        if (cell->getId() != rules_.id(s) || cell->getState() != rules_.state(s)) cell->show(rules_.id(s), rules_.state(s));
-    }
+    for (int i = 0; i < TileGrid::InnerSquares; ++i) reflect(TileGrid::innerSquare(i));
 }
 
 void Board::dropPick() {
@@ -211,16 +216,16 @@ BoardRules::Generator& Board::clockSeeded() {
 // ---- picking and matching --------------------------------------------------------------------
 
 void Board::pick(Cell* cell) {
-    if (cell->getState() == CellState::Empty || listenerType_ == ListenerMatching ||
-        findingType_ == FindingOnePicture || animation_)
+    const Square square = cell->getSquare();
+    if (!rules_.occupied(square) || listenerType_ == ListenerMatching || findingType_ == FindingOnePicture || animation_)
         return;
     stopHintAnimation();
-    cell->setState(CellState::Selected);
+    setTileState(square, CellState::Selected);
     if (!lastCell_) {
         lastCell_ = cell;
     } else if (lastCell_ == cell) {
         lastCell_ = nullptr;
-        cell->setState(CellState::Normal);
+        setTileState(square, CellState::Normal);
     } else {
         Cell* earlier = lastCell_;
         match(cell, earlier);
@@ -241,7 +246,7 @@ std::vector<Cell*> Board::match(Cell* a, Cell* b) {
     if (path.empty()) {
         GSoundMusic::getInstance()->playEffect("negative.wav", false);
         for (Cell* cell : {a, b})
-            if (cell && cell->getState() != CellState::Empty) cell->setState(CellState::Normal);
+            if (cell && rules_.occupied(cell->getSquare())) setTileState(cell->getSquare(), CellState::Normal);
     } else {
         listenerType_ = ListenerMatching;
         GSoundMusic::getInstance()->playEffect("positive.wav", false);
@@ -262,56 +267,23 @@ void Board::update(float dt) {
 
 void Board::finishMatch() {
     MatchingAnimation* line = animation_;
-    Cell* a = line->getFirst();
-    Cell* b = line->getSecond();
-    const bool bothHeld = a->getState() != CellState::Empty && b->getState() != CellState::Empty;
-    if (bothHeld) line->apply();
+    const bool applied = rules_.applyMatch(line->getFirst()->getSquare(), line->getSecond()->getSquare());
+    if (applied) line->apply();  // both squares shown empty, their backgrounds at rest
     removeChild(line, true);
     animation_ = nullptr;
     resume();
-    if (!bothHeld) {
+    if (!applied) {
         engine::logWithPriority(engine::LogPriority::Warn, engine::kLogTag,
                                 "%s: a match line ended on an empty square; nothing is scored", TAG);
         dropPick();
         listenerType_ = ListenerTapped;
         return;
     }
-
-    if (gameData_->getIsCheckCombo()) {
-        engine::log("timeCombo: %f", gameData_->getTimeCombo());
-        int n = comboCount_;
-        if (gameData_->getTimeCombo() < ComboWindow) {
-            comboCount_ = n + 1;
-            if (engine::Label* label = GameScene::_lblComboX2) {
-                label->setString("COMBO X" + std::to_string(n + 2));
-                label->setTextColor(engine::Color4B(255, 0, 0, 255));
-                label->enableOutline(engine::Color4B(0, 255, 0, 255));
-                // The text comes up, grows, fades and settles back.
-                label->stopAllActions();
-                label->setOpacity(0);
-                label->setScale(1.0f);
-                label->runAction(engine::Sequence::create(
-                    {engine::FadeIn::create(0.5f), engine::EaseIn::create(engine::ScaleTo::create(0.7f, 1.5f), 0.7f),
-                     engine::FadeOut::create(0.2f), engine::ScaleTo::create(0.7f, 1.0f)}));
-            }
-            n = n + 1;
-        } else if (n >= 1) {
-            comboCount_ = 0;
-            n = 0;
-        }
-        gameData_->setComboCount(n + 1);
-        GAchievement::getInstance()->checkAchievement(static_cast<int>(AchievementType::Combo));
-    } else {
-        gameData_->setIsCheckCombo(true);
-    }
-    gameData_->setTimeCombo(0.0f);
-
-    tilesLeft(MatchScore);
-    listenerType_ = ListenerTapped;
-    GAchievement::getInstance()->checkAchievement(static_cast<int>(AchievementType::Score));
+    book(MatchScore, true);
 }
 
-void Board::tilesLeft(int points) {
+void Board::book(int points, bool pair) {
+    if (pair) quickMatchRun();
     gameData_->setScore(gameData_->getScore() + points);
     zo::set<LastMatchTime>(gameData_->getTime());
     engine::log("Board : remaining cell : %d", rules_.remaining());
@@ -322,6 +294,43 @@ void Board::tilesLeft(int points) {
         ensure();
         saveBoard();
     }
+    if (pair) {
+        listenerType_ = ListenerTapped;
+        GAchievement::getInstance()->checkAchievement(static_cast<int>(AchievementType::Score));
+    }
+}
+
+void Board::quickMatchRun() {
+    if (!gameData_->getIsCheckCombo()) {
+        // The first match of the game starts the clock.
+        gameData_->setIsCheckCombo(true);
+        gameData_->setTimeCombo(0.0f);
+        return;
+    }
+    engine::log("timeCombo: %f", gameData_->getTimeCombo());
+    int n = comboCount_;
+    if (gameData_->getTimeCombo() < ComboWindow) {
+        comboCount_ = n + 1;
+        if (engine::Label* label = GameScene::_lblComboX2) {
+            label->setString("COMBO X" + std::to_string(n + 2));
+            label->setTextColor(engine::Color4B(255, 0, 0, 255));
+            label->enableOutline(engine::Color4B(0, 255, 0, 255));
+            // The text comes up, grows, fades and settles back.
+            label->stopAllActions();
+            label->setOpacity(0);
+            label->setScale(1.0f);
+            label->runAction(engine::Sequence::create(
+                {engine::FadeIn::create(0.5f), engine::EaseIn::create(engine::ScaleTo::create(0.7f, 1.5f), 0.7f),
+                 engine::FadeOut::create(0.2f), engine::ScaleTo::create(0.7f, 1.0f)}));
+        }
+        n = n + 1;
+    } else if (n >= 1) {
+        comboCount_ = 0;
+        n = 0;
+    }
+    gameData_->setComboCount(n + 1);
+    GAchievement::getInstance()->checkAchievement(static_cast<int>(AchievementType::Combo));
+    gameData_->setTimeCombo(0.0f);
 }
 
 void Board::levelCleared() {
@@ -342,20 +351,51 @@ void Board::rearrange() {
     engine::log("%s: rearrange end", TAG);
 }
 
-int Board::count() {
-    engine::log("%s: count begin", TAG);
+class Board::EnsureSteps final : public BoardRules::EnsureObserver {
+public:
+    explicit EnsureSteps(Board& board) : board_(board) {}
+
+    bool wantsFirstPairs() const override { return engine::isLoggable(engine::LogPriority::Debug); }
+    void counting() override { board_.countBegins(); }
+    void counted(int, const BoardRules::PairLog& firstPairs) override { board_.countEnds(firstPairs); }
+    void shuffling() override {
+        // Reseeded from the clock for every reshuffle, as the booster's.
+        board_.clockSeeded();
+        reshuffling_ = board_.shuffleBegins();
+    }
+    void shuffled() override {
+        if (reshuffling_) board_.shuffleEnds();
+        if (++rounds_ % 1000 == 0)
+            engine::logWithPriority(engine::LogPriority::Warn, engine::kLogTag, "%s: ensure has reshuffled %d times",
+                                    TAG, rounds_);
+    }
+
+private:
+    Board& board_;
+    bool reshuffling_ = false;
+    int rounds_ = 0;
+};
+
+void Board::countBegins() { engine::log("%s: count begin", TAG); }
+
+void Board::countEnds(const BoardRules::PairLog& firstPairs) {
     if (rules_.remaining() < 1) {
         gameData_->setStr_board("");
         gameData_->save(GameData::FileName);
-        return 1;
+        return;
     }
+    for (int i = 0; i < firstPairs.size; ++i)
+        engine::log("%s: count (%d, %d) -> (%d, %d)", TAG, firstPairs.pairs[i].first.row, firstPairs.pairs[i].first.column,
+                    firstPairs.pairs[i].second.row, firstPairs.pairs[i].second.column);
+    engine::log("%s: count end", TAG);
+}
+
+int Board::count() {
+    countBegins();
     // The first ten joinable pairs are logged; they are gathered only when the lines are written.
     BoardRules::PairLog first;
     const int pairs = rules_.count(engine::isLoggable(engine::LogPriority::Debug) ? &first : nullptr);
-    for (int i = 0; i < first.size; ++i)
-        engine::log("%s: count (%d, %d) -> (%d, %d)", TAG, first.pairs[i].first.row, first.pairs[i].first.column,
-                    first.pairs[i].second.row, first.pairs[i].second.column);
-    engine::log("%s: count end", TAG);
+    countEnds(first);
     return pairs;
 }
 
@@ -364,39 +404,47 @@ void Board::deleteCharacter() {
     if (rules_.deleteCharacter() > 0) reflect();
 }
 
-void Board::shuffle() { reshuffle(); }
-
-bool Board::reshuffle() {
+void Board::shuffle() {
     if (animation_) {
         engine::logWithPriority(engine::LogPriority::Warn, engine::kLogTag,
                                 "%s: no shuffle while a match line is drawn", TAG);
-        return false;
+        return;
     }
+    if (!shuffleBegins()) return;
+    rules_.shuffle(clockSeeded());
+    reflect();
+    shuffleEnds();
+}
+
+bool Board::shuffleBegins() {
     engine::log("%s: shuffle begin", TAG);
     engine::log("%d: remain begin", rules_.remaining());
     if (rules_.remaining() == 0) {
         runAction(engine::Sequence::create(
             {engine::DelayTime::create(EmptyBoardDelay), engine::CallFunc::create([this] { levelCleared(); })}));
-        return true;
+        return false;
     }
-    dropPick();
-    rules_.shuffle(clockSeeded());
-    reflect();
+    rules_.dropSelection();
+    lastCell_ = nullptr;
+    return true;
+}
+
+void Board::shuffleEnds() {
     engine::log("%s: shuffle end", TAG);
     stopHintAnimation();
     saveBoard();
-    return true;
 }
 
 void Board::ensure() {
     engine::log("%s: ensure begin", TAG);
-    int rounds = 0;
-    while (count() == 0) {
-        deleteCharacter();
-        if (!reshuffle()) break;
-        if (++rounds % 1000 == 0)
-            engine::logWithPriority(engine::LogPriority::Warn, engine::kLogTag,
-                                    "%s: ensure has reshuffled %d times", TAG, rounds);
+    if (animation_) {
+        engine::logWithPriority(engine::LogPriority::Warn, engine::kLogTag,
+                                "%s: no reshuffle while a match line is drawn", TAG);
+    } else {
+        EnsureSteps steps(*this);
+        // `EnsureSteps` seeds the generator from the clock before each reshuffle.
+        rules_.ensure(generator_, &steps);
+        reflect();
     }
     engine::log("%s: ensure end", TAG);
 }
@@ -472,7 +520,7 @@ void Board::clearPicture(int id) {
     // an emptied board has already ended the level.
     if (removed > 0) {
         reflect();
-        tilesLeft(MatchScore * removed);
+        book(MatchScore * removed, false);
     }
     findingType_ = FindingNone;
 }

@@ -15,9 +15,12 @@ class GameData;
 class MatchingAnimation;
 
 // The playing field of a level: an engine node holding the 10 x 19 squares (`Cell`), whose
-// inner 8 x 17 hold the tiles. The rules live in `BoardRules`; the board reflects them on its
-// squares, runs the pick-and-release logic, drives the match line, keeps the saved-board string
-// of "gamedata.json" up to date, and runs the one-picture clear.
+// inner 8 x 17 hold the tiles. `BoardRules` holds the board's contents and applies every rule
+// (a pick, a match, a rearrangement, the ensure loop, a reshuffle, the one-picture clear); the
+// board calls them and then shows the result on its squares, which only display what they are
+// given. Around the rules the board runs the pick-and-release logic, drives the match line,
+// books what leaves the board (score, quick-match run, achievements, saving), keeps the
+// saved-board string of "gamedata.json" up to date, and writes the log lines.
 //
 // The board's own node is never paused: `pause` and `resume` only stop the squares taking new
 // touches, so the board's update (which finishes a running match line) goes on under dialogs.
@@ -109,22 +112,35 @@ public:
 
 private:
     friend class Cell;
+    // The board's part in the rules' ensure loop: log lines, reshuffle booking, saving.
+    class EnsureSteps;
 
     // The square's release, after its log lines: select, unselect or try a match.
     void pick(Cell* cell);
-    // A square's id or state changed through the square: tell the rules.
-    void cellChanged(Cell* cell);
-    // Shows the rules' contents on every inner square that differs.
+    // Sets a tile's state in the rules and shows it.
+    void setTileState(Square square, CellState state);
+    // Shows the rules' contents on one square, or on every inner square, where they differ.
+    void reflect(Square square);
     void reflect();
     // Forgets the pick: selected tiles go back to normal.
     void dropPick();
     void finishMatch();
     void clearPicture(int id);
-    // Tiles of a match (50 points a pair) or of the clear (50 a tile) have left: the points, the
-    // time of the match, then the level ends, or the board is rearranged, kept solvable and saved.
-    void tilesLeft(int points);
+    // Tiles have left the board: a matched pair, or the tiles of the one-picture clear. Books
+    // them in one place: the quick-match run (a pair only), the points (50 a pair, 50 a tile of
+    // the clear), the time of the match; then the level ends, or the board is rearranged, kept
+    // solvable and saved; a pair ends with the listener type and the score achievements.
+    void book(int points, bool pair);
+    void quickMatchRun();
     void levelCleared();
-    bool reshuffle();
+    // The count's log lines around the rules' count (with the first pairs it gathered), and the
+    // empty board's saved game.
+    void countBegins();
+    void countEnds(const BoardRules::PairLog& firstPairs);
+    // The reshuffle's booking around the rules' shuffle. `shuffleBegins` answers false for an
+    // empty board, whose level ends a second later instead.
+    bool shuffleBegins();
+    void shuffleEnds();
     BoardRules::Generator& clockSeeded();
     void restScales(Cell* cell);
     // Runs a square operation on the 136 inner squares, between "<step> begin" / "end" lines.

@@ -310,14 +310,23 @@ void BoardRules::shuffle(Generator& generator) {
     }
 }
 
-int BoardRules::ensure(Generator& generator) {
+int BoardRules::ensure(Generator& generator, EnsureObserver* observer) {
+    EnsureObserver silent;
+    EnsureObserver& steps = observer ? *observer : silent;
+    const bool gather = steps.wantsFirstPairs();
     int rounds = 0;
-    while (count() == 0) {
+    PairLog first;
+    while (true) {
+        steps.counting();
+        const int pairs = count(gather ? &first : nullptr);
+        steps.counted(pairs, first);
+        if (pairs != 0) return rounds;
         deleteCharacter();
+        steps.shuffling();
         shuffle(generator);
+        steps.shuffled();
         ++rounds;
     }
-    return rounds;
 }
 
 int BoardRules::randomId(unsigned value) const {

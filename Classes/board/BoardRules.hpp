@@ -85,8 +85,23 @@ public:
     // A uniformly random single-cycle permutation of the tiles: with two or more tiles every tile
     // changes square. Empty squares stay where they are.
     void shuffle(Generator& generator);
+    // Told of the steps of `ensure` as they happen: the board node writes its log lines, saves
+    // and schedules around them.
+    class EnsureObserver {
+    public:
+        virtual ~EnsureObserver() = default;
+        // Whether the counts gather their first pairs (for a log).
+        virtual bool wantsFirstPairs() const { return false; }
+        virtual void counting() {}
+        // The pairs counted, and the first pairs gathered (none unless asked).
+        virtual void counted(int /*pairs*/, const PairLog& /*firstPairs*/) {}
+        // The odd tiles have been removed; the reshuffle comes next.
+        virtual void shuffling() {}
+        virtual void shuffled() {}
+    };
+
     // While no pair is joinable: odd-tile removal, then a reshuffle. Answers the rounds run.
-    int ensure(Generator& generator);
+    int ensure(Generator& generator, EnsureObserver* observer = nullptr);
 
     // The picture of the occupied square `value mod n` (n occupied squares), or the id of square
     // (1, 1) when no tile is left.

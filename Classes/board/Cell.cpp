@@ -81,19 +81,16 @@ void Cell::addListener() {
 void Cell::setId(int id) {
     id_ = id;
     showPicture();
-    tellBoard();
 }
 
 void Cell::setState(CellState state) {
     state_ = state;
     showState();
-    tellBoard();
 }
 
 void Cell::updateState(CellState state) {
     state_ = state;
     setVisible(state != CellState::Empty);
-    tellBoard();
 }
 
 void Cell::pauseAndChangeSprite() {
@@ -111,10 +108,10 @@ void Cell::swap(Cell* other) {
     if (!other || other == this) return;
     const int id = id_;
     const CellState state = state_;
-    show(other->id_, other->state_);
-    other->show(id, state);
-    tellBoard();
-    other->tellBoard();
+    setId(other->id_);
+    setState(other->state_);
+    other->setId(id);
+    other->setState(state);
 }
 
 float Cell::restingScale() const {
@@ -128,25 +125,12 @@ void Cell::setRestingScales() {
     character_->setScale(std::min(s, RowScale));
 }
 
-void Cell::show(int id, CellState state) {
-    if (id != id_) {
-        id_ = id;
-        showPicture();
-    }
-    state_ = state;
-    showState();
-}
-
 void Cell::showState() {
     background_->setOpacity(state_ == CellState::Selected ? SelectedOpacity : NormalOpacity);
     setVisible(state_ != CellState::Empty);
 }
 
 void Cell::showPicture() { character_->setSpriteFrame(pictureFrame(id_)); }
-
-void Cell::tellBoard() {
-    if (board_) board_->cellChanged(this);
-}
 
 bool Cell::onTouchBegan(engine::Touch* touch, engine::Event*) {
     if (touchPaused_ || state_ == CellState::Empty || !board_) return false;

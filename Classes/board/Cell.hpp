@@ -17,7 +17,8 @@ class Board;
 // One square of the board: a background sprite ("item_blank.png", child 0, z 1) and the tile's
 // picture ("char<id>.png", child 1, z 2), a state and its own touch listener through which the
 // player picks tiles. Tiles move between squares only as contents (`swap`); the squares never
-// move. The square keeps the board's rules told of every change of its id or state.
+// move. A square shows what it is given: the board's rules hold the contents, and the board
+// passes a release on to them and shows their result on its squares.
 class Cell : public engine::Node {
 public:
     static constexpr const char* TAG = "Cell";
@@ -67,14 +68,9 @@ public:
     void setRestingScales();
 
 private:
-    friend class Board;
-
     Cell(Board* board, int row, int column) : board_(board), row_(row), column_(column) {}
-    // Shows contents without telling the board's rules: the board reflects its rules with it.
-    void show(int id, CellState state);
     void showState();
     void showPicture();
-    void tellBoard();
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);

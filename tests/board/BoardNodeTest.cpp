@@ -321,6 +321,34 @@ TEST_F(BoardNode, AReshuffleOfAnEmptyBoardEndsTheLevelASecondLater) {
     EXPECT_EQ(screen_->levelEnds, 1);
 }
 
+TEST_F(BoardNode, TheEnsureLoopReshufflesUntilAPairJoinsAndShowsAndSavesTheResult) {
+    // Crossed: each pair is blocked by the other, so no pair joins until a reshuffle.
+    Board* board = boardFrom({"AB", "BA"});
+    EXPECT_EQ(board->getRemaining(), 4);
+    EXPECT_GT(board->getRules().count(), 0);
+    EXPECT_NE(shownRows(2), trimmed({"AB", "BA"}));
+    EXPECT_EQ(shownRows(2), drawnRows(board->getRules().grid(), 2));
+    EXPECT_EQ(SavedBoard::decode(savedBoard(), [](int) { return true; }).value(), board->getRules().grid());
+
+    // The ensure loop's lines (a pair's line up to its squares, a save's up to its text).
+    std::vector<std::string> steps;
+    for (const auto& entry : engine::LogCapture::entries()) {
+        const std::string& line = entry.message;
+        if (line.rfind("Board: ensure", 0) == 0 || line.rfind("Board: count", 0) == 0 ||
+            line.rfind("Board: shuffle", 0) == 0 || line.find(": remain begin") != std::string::npos)
+            steps.push_back(line.substr(0, line.find(" (")));
+        else if (line.rfind("Board : saveBoard with", 0) == 0)
+            steps.push_back("save");
+    }
+    ASSERT_GE(steps.size(), 12u);
+    // The restored board is saved as read; then the first round, and the last count finds pairs.
+    EXPECT_THAT(std::vector<std::string>(steps.begin(), steps.begin() + 9),
+                ElementsAre("save", "Board: ensure begin", "Board: count begin", "Board: count end",
+                            "Board: shuffle begin", "4: remain begin", "Board: shuffle end", "save", "Board: count begin"));
+    EXPECT_THAT(std::vector<std::string>(steps.end() - 3, steps.end()),
+                ElementsAre("Board: count", "Board: count end", "Board: ensure end"));
+}
+
 TEST_F(BoardNode, TheShuffleDropsThePickAndWaitsForAMatchLine) {
     Board* board = boardFrom({"AB.C", "ABDCD"});
     tap({1, 1});
