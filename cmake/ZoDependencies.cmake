@@ -20,6 +20,10 @@ find_package(tinyxml2 REQUIRED)
 find_package(PNG REQUIRED)
 find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(Freetype REQUIRED)
+# OpenGL ES 2 over EGL (Mesa's llvmpipe on the desktop: drawing without a display).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(ZO_GL REQUIRED IMPORTED_TARGET egl glesv2)
 find_package(GTest REQUIRED)
 if(ZO_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)
@@ -34,3 +38,13 @@ endif()
 
 # The directory holding libjvm.so, for processes that create a JVM.
 get_filename_component(ZO_JVM_LIBRARY_DIR "${JAVA_JVM_LIBRARY}" DIRECTORY)
+
+# The fonts the scene files name resolve to files in Resources/fonts/; the freely licensed DejaVu
+# faces of Debian's fonts-dejavu-core are copied there (they are not kept in the repository).
+set(ZO_FONT_SOURCE_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Folder of the DejaVu fonts")
+foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
+  if(NOT EXISTS "${ZO_FONT_SOURCE_DIR}/${font}")
+    message(FATAL_ERROR "${ZO_FONT_SOURCE_DIR}/${font} is missing: run tools/deps (fonts-dejavu-core)")
+  endif()
+  file(COPY "${ZO_FONT_SOURCE_DIR}/${font}" DESTINATION "${PROJECT_SOURCE_DIR}/Resources/fonts")
+endforeach()

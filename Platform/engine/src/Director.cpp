@@ -39,7 +39,8 @@ void Director::step(float dt) {
   }
   if (nextScene_) switchScenes();
 
-  // 6-7: visit (nothing is drawn) and the after-draw event.
+  // 6-7: visit and draw, then the after-draw event.
+  renderer_->beginFrame();
   if (runningScene_) runningScene_->visit();
   renderer_->render();
   eventDispatcher_->dispatchCustomEvent(EventDispatcher::EVENT_AFTER_DRAW);

@@ -4,6 +4,11 @@
 
 #include <engine/Create.hpp>
 #include <engine/Director.hpp>
+#include <engine/GLProgram.hpp>
+#include <engine/GLProgramState.hpp>
+#include <engine/Renderer.hpp>
+
+#include "render/Geometry.hpp"
 
 namespace engine {
 
@@ -39,7 +44,21 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
   setColor(color.rgb());
   setOpacity(color.a);
   setContentSize(Size(width, height));
+  setGLProgramState(GLProgramState::getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_COLOR));
   return true;
+}
+
+void LayerColor::draw() {
+  Renderer* renderer = Director::getInstance()->getRenderer();
+  if (!renderer->isDrawing() || !programState_) return;
+  const Color4B color = render::premultiplied(getDisplayedColor(), getDisplayedOpacity());
+  Vertex quad[4];
+  const float w = getContentSize().width, h = getContentSize().height;
+  quad[1].x = quad[3].x = w;
+  quad[2].y = quad[3].y = h;
+  for (Vertex& v : quad) v.color = color;
+  render::toWorld(renderer->getTransform(), quad, 4);
+  renderer->drawQuads(nullptr, programState_, BlendFunc::ALPHA_PREMULTIPLIED, quad, 1);
 }
 
 std::string LayerColor::getDescription() const { return "<LayerColor | Tag = " + std::to_string(getTag()) + ">"; }
@@ -51,6 +70,19 @@ ClippingRectangleNode* ClippingRectangleNode::create(const Rect& clippingRegion)
     c->clippingRegion_ = clippingRegion;
     return c->init();
   });
+}
+
+void ClippingRectangleNode::visit() {
+  if (!isVisible()) return;
+  if (!clippingEnabled_) {
+    Node::visit();
+    return;
+  }
+  Renderer* renderer = Director::getInstance()->getRenderer();
+  const AffineTransform world = renderer->getTransform().concat(getNodeToParentTransform());
+  renderer->pushScissor(world.applyToRect(clippingRegion_));
+  Node::visit();
+  renderer->popScissor();
 }
 
 std::string ClippingRectangleNode::getDescription() const {

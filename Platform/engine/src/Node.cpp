@@ -9,6 +9,7 @@
 #include <engine/Component.hpp>
 #include <engine/Create.hpp>
 #include <engine/Director.hpp>
+#include <engine/Renderer.hpp>
 #include <engine/EventDispatcher.hpp>
 #include <engine/GLProgramState.hpp>
 #include <engine/Log.hpp>
@@ -501,6 +502,9 @@ Color3B Node::getDisplayedColor() const {
 
 void Node::visit() {
   if (!isVisible()) return;
+  // The renderer's model-view follows the walk: draw() reads it to place the node's vertices.
+  Renderer* renderer = Director::getInstance()->getRenderer();
+  renderer->pushTransform(getNodeToParentTransform());
   // Snapshots: drawing code may add or remove nodes.
   const auto regular = children_;
   const auto guarded = protectedChildren_;
@@ -510,6 +514,7 @@ void Node::visit() {
   draw();
   for (; p < guarded.size(); ++p) guarded[p]->visit();
   for (; r < regular.size(); ++r) regular[r]->visit();
+  renderer->popTransform();
 }
 
 void Node::walk(const std::function<void(Node*)>& f) {

@@ -10,24 +10,87 @@
 #include <engine/Director.hpp>
 #include <engine/FileUtils.hpp>
 #include <engine/Log.hpp>
+#include <engine/Renderer.hpp>
+
+#include "render/GL.hpp"
+#include "render/GLContext.hpp"
 
 namespace engine {
 
 // --- Texture2D --------------------------------------------------------------------------------
 
-Texture2D::~Texture2D() { safeRelease(image_); }
+namespace {
+
+bool glCurrent(unsigned int generation) {
+  return generation == render::GLContext::get().generation() && render::GLContext::get().isCurrent();
+}
+
+}  // namespace
+
+Texture2D::~Texture2D() {
+  if (name_ && glCurrent(generation_)) {
+    const GLuint name = name_;
+    glDeleteTextures(1, &name);
+  }
+  safeRelease(image_);
+}
 
 bool Texture2D::initWithImage(Image* image) {
   if (!image || image->getWidth() <= 0) return false;
   image->retain();
   safeRelease(image_);
   image_ = image;
-  pixelsWide_ = image->getWidth();
-  pixelsHigh_ = image->getHeight();
+  return initWithSize(image->getWidth(), image->getHeight());
+}
+
+bool Texture2D::initWithSize(int pixelsWide, int pixelsHigh) {
+  if (pixelsWide <= 0 || pixelsHigh <= 0) return false;
+  pixelsWide_ = pixelsWide;
+  pixelsHigh_ = pixelsHigh;
   const float factor = Director::getInstance()->getContentScaleFactor();
   contentSize_ = Size(static_cast<float>(pixelsWide_) / factor, static_cast<float>(pixelsHigh_) / factor);
+  uploadPending_ = true;
   return true;
 }
+
+unsigned int Texture2D::getName() {
+  if (!Director::getInstance()->getRenderer()->isDrawing()) return 0;
+  if (!name_ || !glCurrent(generation_)) {
+    // Made anew in this context (the old name, if any, died with its context).
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    name_ = name;
+    generation_ = render::GLContext::get().generation();
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    uploadPending_ = true;
+  }
+  if (uploadPending_) {
+    uploadPending_ = false;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!image_) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelsWide_, pixelsHigh_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    } else if (image_->hasPremultipliedAlpha()) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelsWide_, pixelsHigh_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   image_->getData().data());
+    } else {
+      // Premultiplied on the way: sprites blend with (one, one minus source alpha).
+      std::vector<std::uint8_t> pixels = image_->getData();
+      for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const unsigned a = pixels[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * a + 127) / 255);
+      }
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixelsWide_, pixelsHigh_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+  }
+  return name_;
+}
+
+void Texture2D::reload() { getName(); }
 
 // --- TextureCache -----------------------------------------------------------------------------
 
@@ -86,6 +149,10 @@ void TextureCache::removeTextureForKey(const std::string& key) {
   if (it == textures_.end()) return;
   it->second->release();
   textures_.erase(it);
+}
+
+void TextureCache::reloadAllTextures() {
+  for (auto& [key, t] : textures_) t->reload();
 }
 
 void TextureCache::removeAllTextures() {

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Clips its children to a rectangle (recorded: nothing is drawn).
+/// Clips its children to a rectangle of its own space (a scissor box around it in the window:
+/// rotations clip to the box around the turned rectangle).
 class ClippingRectangleNode : public Node {
  public:
   static ClippingRectangleNode* create();
@@ -13,6 +14,7 @@ class ClippingRectangleNode : public Node {
   void setClippingRegion(const Rect& region) { clippingRegion_ = region; }
   bool isClippingEnabled() const { return clippingEnabled_; }
   void setClippingEnabled(bool enabled) { clippingEnabled_ = enabled; }
+  void visit() override;
   std::string getDescription() const override;
 
  private:

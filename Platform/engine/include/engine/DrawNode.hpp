@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// Lines and dots drawn by code. Headless: every primitive since the last clear is kept.
+/// Lines and dots drawn by code: every primitive since the last clear is kept and drawn
+/// (segments with round ends, dots as discs).
 class DrawNode : public Node {
  public:
   struct Segment {
@@ -29,6 +30,7 @@ class DrawNode : public Node {
   void drawLine(const Vec2& from, const Vec2& to, const Color4F& color);
   void drawDot(const Vec2& position, float radius, const Color4F& color);
   void clear();
+  void draw() override;
 
   const std::vector<Segment>& getSegments() const { return segments_; }
   const std::vector<Dot>& getDots() const { return dots_; }

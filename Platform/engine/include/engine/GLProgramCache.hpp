@@ -18,6 +18,8 @@ class GLProgramCache {
   void reloadDefaultGLPrograms();
   /// Every cached program loses its compiled state, as when the GL context is lost (tests).
   void loseContextForTesting();
+  /// Compiles by GL every program compiled while the engine only recorded (drawing has started).
+  void compileRecordedPrograms();
   /// Back to the built-in programs only (tests).
   void reset();
 

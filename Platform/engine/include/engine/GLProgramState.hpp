@@ -35,6 +35,8 @@ class GLProgramState : public Ref {
   void setUniformFloat(const std::string& name, float value);
   void apply();
   int getApplyCount() const { return applied_; }
+  /// Uniform callbacks or stored values: nodes drawn with it are not batched with other states.
+  bool hasOwnUniforms() const { return !callbacks_.empty() || !values_.empty(); }
 
  private:
   GLProgram* program_ = nullptr;

@@ -9,8 +9,9 @@
 
 namespace engine {
 
-/// Text, recorded rather than rendered, with deterministic metrics: each code point is
-/// 0.6 x the font size wide, each line 1.2 x the font size high. The content size is the
+/// Text with deterministic metrics: each code point is 0.6 x the font size wide, each line
+/// 1.2 x the font size high; it is drawn with the font's real glyphs (FreeType) over the laid-out
+/// lines, aligned within the content size, with its shadow and outline. The content size is the
 /// dimensions where they are set (a 0 side follows the text) and the measured text otherwise.
 /// With wrapping on and a width set, lines break at spaces (or anywhere, with line break
 /// without space). The shrink overflow uses the largest size, in 0.5-point steps up to the set
@@ -77,6 +78,7 @@ class Label : public Node {
   const std::vector<std::string>& getLines() const { return lines_; }
   int getStringNumLines() const { return static_cast<int>(lines_.size()); }
   std::string getDescription() const override;
+  void draw() override;
 
   /// Width of `text` at `size` under the engine's metrics.
   static float measureWidth(const std::string& text, float size);

@@ -14,6 +14,7 @@ class LayerColor : public Layer {
   bool init() override;
   bool initWithColor(const Color4B& color);
   bool initWithColor(const Color4B& color, float width, float height);
+  void draw() override;
   std::string getDescription() const override;
 };
 

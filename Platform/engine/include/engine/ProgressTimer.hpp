@@ -28,6 +28,9 @@ class ProgressTimer : public Node {
   float getPercentage() const { return percentage_; }
   Sprite* getSprite() const { return sprite_; }
   void setSprite(Sprite* sprite);
+  /// The sprite's part: a bar from the midpoint along the change rate, or a sweep clockwise from
+  /// twelve o'clock around the midpoint (counter-clockwise reversed).
+  void draw() override;
 
  private:
   Sprite* sprite_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <engine/BlendFunc.hpp>
 #include <engine/Node.hpp>
+#include <engine/Vertex.hpp>
 
 namespace engine {
 
@@ -11,8 +12,8 @@ class SpriteFrame;
 class Texture2D;
 
 /// An image on screen: a texture part (a sprite frame). Anchored at its middle; its content
-/// size is the frame's original size. Headless: it keeps the frame (and its name), flips and
-/// blend function for tests to read.
+/// size is the frame's original size, and a trimmed frame is drawn at its offset within it. It
+/// keeps the frame (and its name), flips and blend function for tests to read.
 class Sprite : public Node {
  public:
   /// A valid sprite with an empty frame and no texture.
@@ -51,6 +52,9 @@ class Sprite : public Node {
   const BlendFunc& getBlendFunc() const { return blend_; }
 
   void draw() override;
+  /// The quad in node space (bottom left, bottom right, top left, top right) with its texture
+  /// coordinates and the displayed colour, premultiplied; false when there is nothing to draw.
+  bool getQuad(Vertex quad[4]) const;
   /// Frames drawn (visits while visible).
   int getDrawCount() const { return draws_; }
   std::string getDescription() const override;

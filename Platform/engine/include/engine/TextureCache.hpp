@@ -20,6 +20,8 @@ class TextureCache {
   Texture2D* getTextureForKey(const std::string& key) const;
   void removeTextureForKey(const std::string& key);
   void removeAllTextures();
+  /// Makes every GL texture again from its image (after a lost context).
+  void reloadAllTextures();
   std::size_t getTextureCount() const { return textures_.size(); }
 
  private:

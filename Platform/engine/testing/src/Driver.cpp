@@ -22,6 +22,7 @@
 #include <engine/LogCapture.hpp>
 #include <engine/NodeLoaderLibrary.hpp>
 #include <engine/ProtectedTexture.hpp>
+#include <engine/Renderer.hpp>
 #include <engine/Random.hpp>
 #include <engine/Scene.hpp>
 #include <engine/Scheduler.hpp>
@@ -67,6 +68,10 @@ void walkAll(Node* node, const std::function<bool(Node*)>& visit) {
 
 void Driver::resetEngine() {
   Director::getInstance()->reset();
+  // Tests record unless they ask for pixels (enablePixels): no GL work for the others.
+  Director::getInstance()->getRenderer()->setDrawingEnabled(false);
+  Director::getInstance()->getRenderer()->setClearColor(Color4F(0, 0, 0, 1));
+  Director::getInstance()->getRenderer()->setBatchingEnabled(true);
   GLView::resetRecords();
   auto* files = FileUtils::getInstance();
   files->purge();
@@ -318,9 +323,32 @@ void Driver::clearLogs() { LogCapture::clear(); }
 
 void Driver::fireRendererRecreated() {
   auto* cache = GLProgramCache::getInstance();
+  Renderer* renderer = Director::getInstance()->getRenderer();
   cache->loseContextForTesting();
+  if (renderer->isDrawing()) {
+    renderer->loseContext();
+    renderer->startDrawing();
+    TextureCache::getInstance()->reloadAllTextures();
+  }
   cache->reloadDefaultGLPrograms();
   dispatcher()->dispatchCustomEvent(EventDispatcher::EVENT_RENDERER_RECREATED);
+}
+
+bool Driver::enablePixels() {
+  Renderer* renderer = Director::getInstance()->getRenderer();
+  renderer->setDrawingEnabled(true);
+  return renderer->startDrawing();
+}
+
+std::string Driver::pixelsUnavailableReason() const {
+  const std::string& why = Director::getInstance()->getRenderer()->getDrawingFailure();
+  return "no pixels: " + (why.empty() ? std::string("drawing is not enabled") : why) +
+         " (tools/deps installs libegl-mesa0 and libgl1-mesa-dri)";
+}
+
+std::array<std::uint8_t, 4> Driver::pixelAt(int x, int y) const {
+  const auto px = Director::getInstance()->getRenderer()->readPixels(x, y, 1, 1);
+  return {px[0], px[1], px[2], px[3]};
 }
 
 }  // namespace engine::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -114,9 +115,19 @@ class Driver {
   std::size_t assertionCount() const;
   std::size_t logCount(const std::string& text, int priority = -1) const;
   void clearLogs();
-  /// A lost GL context: every cached program loses its compiled state, the engine rebuilds its
-  /// built-in ones, then "event_renderer_recreated" is dispatched (other owners rebuild theirs).
+  /// A lost GL context: every cached program loses its compiled state; while drawing, the GL
+  /// context is destroyed and a new one made, and the textures are loaded again; the engine
+  /// rebuilds its built-in programs, then "event_renderer_recreated" is dispatched (other owners
+  /// rebuild theirs).
   void fireRendererRecreated();
+
+  // --- pixels ---------------------------------------------------------------------------------
+  /// The driver records by default (no GL). This draws for real from now on: true when the
+  /// renderer draws; false with the reason in `pixelsUnavailableReason()` when EGL is unusable.
+  bool enablePixels();
+  std::string pixelsUnavailableReason() const;
+  /// The frame pixel (x, y) from the bottom left, RGBA, as last drawn.
+  std::array<std::uint8_t, 4> pixelAt(int x, int y) const;
 
  private:
   Touch& touchFor(int id);
