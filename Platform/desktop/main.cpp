@@ -2,12 +2,14 @@
 // application does, starts the library on the engine thread (this thread), runs frames and prints
 // the host's transcript.
 
+#include "Screenshots.hpp"
 #include "host/HostControl.hpp"
 #include "host/JvmHost.hpp"
 
 #include <zo/core/PluginManager.hpp>
 
 #include <engine/Director.hpp>
+#include <engine/Renderer.hpp>
 
 #include <nlohmann/json.hpp>
 
@@ -23,7 +25,7 @@ namespace {
 constexpr int kFrames = 60;
 
 int usage() {
-  std::fprintf(stderr, "usage: pairo [--host-config FILE]\n");
+  std::fprintf(stderr, "usage: pairo [--host-config FILE] [--screenshots DIR]\n");
   return 2;
 }
 
@@ -40,16 +42,21 @@ bool readFile(const std::string& path, std::string& text) {
 
 int main(int argc, char** argv) {
   std::string configJson = "{}";
+  std::string screenshotFolder;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--host-config") == 0 && i + 1 < argc) {
       if (!readFile(argv[++i], configJson)) {
         std::fprintf(stderr, "pairo: cannot read the host configuration %s\n", argv[i]);
         return 1;
       }
+    } else if (std::strcmp(argv[i], "--screenshots") == 0 && i + 1 < argc) {
+      screenshotFolder = argv[++i];
     } else {
       return usage();
     }
   }
+  desktop::Screenshots screenshots(screenshotFolder);
+  if (!screenshotFolder.empty() && !screenshots.prepare()) return 1;
 
   desktop::JvmHost::Options options;
   options.classPath = ZO_HOST_CLASSPATH;
@@ -65,10 +72,16 @@ int main(int argc, char** argv) {
   zo::core::PluginManager::initializePlugins();
 
   engine::Director* director = engine::Director::getInstance();
+  // The desktop draws as the phone does (without a usable EGL display the engine only records).
+  director->getRenderer()->setDrawingEnabled(true);
   const float dt = director->getAnimationInterval();
   for (int frame = 0; frame < kFrames && !director->isEnded(); ++frame) {
     desktop::HostControl::tick(dt);
     director->step(dt);
+    if (!screenshotFolder.empty()) screenshots.afterFrame();
+  }
+  if (!screenshotFolder.empty()) {
+    std::fprintf(stderr, "pairo: %d screenshot(s) in %s\n", screenshots.count(), screenshotFolder.c_str());
   }
 
   std::cout << desktop::HostControl::transcriptLines() << std::endl;
