@@ -1,4 +1,5 @@
 // Screen captures and the HSV tint, in pixels drawn by the engine's OpenGL ES renderer.
+#include <zo/ui/Dialog.hpp>
 #include <zo/ui/ScreenCapture.hpp>
 #include <zo/ui/Scale9SpriteWithHsv.hpp>
 
@@ -88,6 +89,29 @@ TEST_F(CaptureTest, InPointsDrawsTheWholeWindowScaledTopRowFirst) {
   EXPECT_TRUE(near(pixel(image, 14, 1), {0, 255, 0, 255}));   // the top right
   EXPECT_TRUE(near(pixel(image, 14, 10), {0, 0, 0, 0}));     // nothing drawn there: the target's own clear
   EXPECT_TRUE(near(pixel(image, 1, 10), {255, 0, 0, 255}));
+}
+
+TEST_F(CaptureTest, ACaptureInAWillShowCallbackLacksTheNewDialog) {
+  ui::Dialog* dialog = ui::Dialog::create();
+  dialog->addChild(layer(0, 0, 255, 0, 0, 64, 48));
+  engine::Image* before = nullptr;
+  dialog->addDialogWillShowCallback(
+      [&](ui::Dialog*) {
+        before = captureScreenInPoints(0.25f);
+        if (before) before->retain();
+      },
+      0);
+  dialog->show(ui::Dialog::TopLevel);
+  driver_.step(2);
+  ASSERT_NE(before, nullptr);
+  EXPECT_TRUE(near(pixel(before, 1, 1), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(pixel(before, 14, 1), {0, 255, 0, 255}));
+  before->release();
+  // The dialog is on screen now.
+  EXPECT_TRUE(near(screen(10, 40), {0, 0, 255, 255}));
+  engine::Image* after = captureScreenInPoints(0.25f);
+  ASSERT_NE(after, nullptr);
+  EXPECT_TRUE(near(pixel(after, 1, 1), {0, 0, 255, 255}));
 }
 
 TEST_F(CaptureTest, ACaptureTooSmallForAPixelGivesNothing) {
