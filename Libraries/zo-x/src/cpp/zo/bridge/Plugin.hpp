@@ -51,7 +51,13 @@ class Plugin : public Interface {
     for (const auto& [tag, member] : handlers) {
       bound.emplace_back(tag, [self, member = member](const std::string& message) { (self->*member)(message); });
     }
-    handlers_ = core::HandlerSet(bridge_, std::move(bound));
+    registerHandlers(std::move(bound));
+  }
+
+  /// The same for handlers that are functions of the message: those of the ad-network bridges
+  /// read the event's payload first and pass its fields on.
+  void registerHandlers(std::vector<core::HandlerSet::Handler> handlers) {
+    handlers_ = core::HandlerSet(bridge_, std::move(handlers));
   }
 
   /// Objects the bridge keeps and destroys in `destroy()` (ad objects); nothing by default.
