@@ -14,4 +14,12 @@ const std::shared_ptr<IAsyncHelper<AdResult>>& MediationManager::getAdDisplayer(
   return displayer_;
 }
 
+bool MediationManager::endPendingShow(AdResult result) const {
+  if (!displayer_->isProcessing()) {
+    return false;
+  }
+  displayer_->resolve(result);
+  return true;
+}
+
 }  // namespace zo::ads

@@ -16,6 +16,11 @@ class MediationManager {
 
   const std::shared_ptr<IAsyncHelper<AdResult>>& getAdDisplayer() const;
 
+  /// Ends the pending full-screen show, whichever ad of whichever network started it, with
+  /// `result`: how a bridge closes a show that none of its ads holds (a show the host's own
+  /// mediation ran). False, and nothing done, when no show is pending.
+  bool endPendingShow(AdResult result) const;
+
  private:
   MediationManager();
 

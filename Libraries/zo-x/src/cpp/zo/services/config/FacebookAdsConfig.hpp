@@ -1,0 +1,18 @@
+#pragma once
+
+#include <zo/facebook_ads/IBridge.hpp>
+#include <zo/services/config/NetworkConfig.hpp>
+
+namespace zo::services {
+
+/// "facebook_ads": banner (0), rect (3), interstitial and rewarded; test devices reach the
+/// bridge. Initialise waits without limit.
+class FacebookAdsConfig final : public NetworkConfig<facebook_ads::IBridge, ads::AdNetwork::FacebookAds> {
+ public:
+  explicit FacebookAdsConfig(const nlohmann::json& network);
+  core::Task<void> initialize() override;
+  std::shared_ptr<ads::IAd> createAd(ads::AdFormat format, const std::string& id) override;
+  void addTestDevice(const std::string& hash) override;
+};
+
+}  // namespace zo::services

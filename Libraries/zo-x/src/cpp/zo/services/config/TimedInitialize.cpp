@@ -1,0 +1,26 @@
+#include <zo/core/Delay.hpp>
+#include <zo/core/WhenAny.hpp>
+#include <zo/services/config/TimedInitialize.hpp>
+
+namespace zo::services {
+namespace {
+
+core::Task<void> pause(float seconds) {
+  co_await core::Delay(seconds);
+}
+
+core::Task<void> ignoreResult(std::function<core::Task<bool>()> initialize) {
+  auto started = initialize();
+  co_await started;
+}
+
+}  // namespace
+
+core::Task<void> TimedInitialize::race(std::int32_t timeOut, std::function<core::Task<bool>()> initialize) {
+  const auto seconds = static_cast<float>(timeOut);
+  auto raced = core::whenAny([seconds] { return pause(seconds); },
+                             [initialize = std::move(initialize)] { return ignoreResult(initialize); });
+  co_await raced;
+}
+
+}  // namespace zo::services

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <zo/ads/HostDrivenAd.hpp>
+#include <zo/ads/IFullScreenAd.hpp>
+
+#include <string>
+
+namespace zo::unity_ads {
+
+class Bridge;
+
+/// What the interstitial and rewarded placements share: one set of bridge verbs by placement id
+/// ("HasRewardedAd", "LoadRewardedAd", "ShowRewardedAd"), no loader of their own (a load starts
+/// the host's load and answers at once whether the placement is ready), shows on the shared
+/// displayer. They differ only in how a close ends the show.
+class PlacementAd : public ads::IFullScreenAd, public ads::HostDrivenAd {
+ public:
+  void destroy() override;
+  /// Asks the host each time ("HasRewardedAd").
+  bool isLoaded() const override;
+  /// Starts "LoadRewardedAd" detached, then answers `isLoaded()` at once.
+  core::Task<bool> load() override;
+  core::Task<ads::AdResult> show() override;
+
+  void onLoaded();
+  void onFailedToShow(const std::string& message);
+  virtual void onClosed(bool rewarded) = 0;
+
+  const std::string& adId() const { return adId_; }
+
+ protected:
+  PlacementAd(core::ILogger& logger, const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer,
+              Bridge* owner, const std::string& adId);
+
+  Bridge* owner_;
+  std::string adId_;
+};
+
+}  // namespace zo::unity_ads
