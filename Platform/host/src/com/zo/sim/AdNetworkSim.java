@@ -140,10 +140,22 @@ public abstract class AdNetworkSim extends PluginSim {
 
     /** A load request: after "loadDelay" the ad is loaded (and says so) or reports no fill. */
     protected final void load(AdState ad, Call call) {
+        load(ad, call.fault, 0);
+    }
+
+    /**
+     * A load the host starts by itself `after` host seconds (networks whose SDK keeps an ad
+     * ready without being asked): the same outcomes, with no script rule's fault.
+     */
+    protected final void loadBySelf(AdState ad, double after) {
+        load(ad, null, after);
+    }
+
+    private void load(AdState ad, String fault, double after) {
         String outcome = adKnob(ad, "load", "fill");
-        if ("fail".equals(call.fault)) outcome = "nofill";
-        if ("never".equals(call.fault)) outcome = "never";
-        double delay = number(ad, "loadDelay", 0.5);
+        if ("fail".equals(fault)) outcome = "nofill";
+        if ("never".equals(fault)) outcome = "never";
+        double delay = after + number(ad, "loadDelay", 0.5);
         synchronized (this) {
             ++ad.loads;
             record(entry("load", ad.id));
@@ -159,11 +171,28 @@ public abstract class AdNetworkSim extends PluginSim {
             ad.loading = false;
             if (fill) ad.loaded = true;
         });
-        emit(fill ? signals().loaded(ad) : signals().failedToLoad(ad), delay, call.fault);
+        emit(fill ? signals().loaded(ad) : signals().failedToLoad(ad), delay, fault);
         double refresh = number(ad, "bannerRefresh", 0);
         if (fill && refresh > 0 && ad.kind == Kind.BANNER) {
             for (int k = 1; k <= REFRESHES; ++k) emit(signals().loaded(ad), delay + k * refresh, null);
         }
+    }
+
+    /** How a load started now would end: "fill", "nofill" or "never" (knob "load"). */
+    protected final String loadOutcome(AdState ad, Call call) {
+        if ("fail".equals(call.fault)) return "nofill";
+        if ("never".equals(call.fault)) return "never";
+        return adKnob(ad, "load", "fill");
+    }
+
+    /** Host seconds a load of the ad takes (knob "loadDelay"). */
+    protected final double loadDelay(AdState ad) {
+        return number(ad, "loadDelay", 0.5);
+    }
+
+    /** Host seconds a show of the ad lasts (knob "showDuration"). */
+    protected final double showDuration(AdState ad) {
+        return number(ad, "showDuration", 1.0);
     }
 
     /** A show request: after "showDuration" an optional click, then one close or show failure. */
@@ -217,13 +246,59 @@ public abstract class AdNetworkSim extends PluginSim {
         }
     }
 
-    /** The initialise answer and its delay (knobs "initialize" and "initDelay"). */
+    /**
+     * The initialise answer and its delay (knobs "initialize" and "initDelay"): the knob's text,
+     * or no answer at all for "never".
+     */
     protected final String initializeAnswer() {
-        return adKnob(null, "initialize", "true");
+        String answer = adKnob(null, "initialize", "true");
+        return "never".equals(answer) ? null : answer;
     }
 
     protected final double initializeDelay() {
         return number(null, "initDelay", 0.2);
+    }
+
+    /**
+     * A "Create..." of an ad the host makes by id: "true" and the ad (a fresh one when the id
+     * held another kind), or "false" with knob "create" = "refuse".
+     */
+    protected final String createOnHost(String id, Kind kind, String prefix, int sizeCode) {
+        if ("refuse".equals(adKnob(null, "create", "accept"))) {
+            log("createRefused", id);
+            return "false";
+        }
+        AdState existing = find(id);
+        if (existing == null || existing.kind != kind) create(id, kind, prefix, sizeCode);
+        return "true";
+    }
+
+    /** A "DestroyAd": "true" when the ad existed, or "false" with knob "destroy" = "refuse". */
+    protected final String destroyOnHost(String id) {
+        if ("refuse".equals(adKnob(null, "destroy", "accept"))) {
+            log("destroyRefused", id);
+            return "false";
+        }
+        return Boolean.toString(destroy(id));
+    }
+
+    /**
+     * What a "Has..." query answers (knob "has": "auto" from the state, or "true" / "false"
+     * whatever the state).
+     */
+    protected final String hasAnswer(AdState ad) {
+        String forced = adKnob(ad, "has", "auto");
+        if ("true".equals(forced) || "false".equals(forced)) return forced;
+        return Boolean.toString(ad != null && isLoaded(ad));
+    }
+
+    /** A banner size code sent as decimal text; -1 when it is not one. */
+    protected static int parseCode(String text) {
+        try {
+            return Integer.parseInt(text.trim());
+        } catch (NumberFormatException e) {
+            return -1;
+        }
     }
 
     /** Records a breach of the host contract (HostControl.violations). */

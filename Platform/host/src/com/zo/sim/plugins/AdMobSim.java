@@ -38,22 +38,22 @@ public final class AdMobSim extends AdNetworkSim {
             case "CreateBannerAd": {
                 JsonObject request = call.json();
                 String id = Json.string(request, "adId", "");
-                return createAd(id, Kind.BANNER, "AdMobBannerAd", (int) Json.number(request, "adSize", 0));
+                return createOnHost(id, Kind.BANNER, "AdMobBannerAd", (int) Json.number(request, "adSize", 0));
             }
             case "GetBannerAdSize":
                 return bannerSize(parseCode(call.message), RECTANGLE);
             case "CreateNativeAd":
-                return createAd(Json.string(call.json(), "adId", ""), Kind.NATIVE, "AdMobNativeAd", 0);
+                return createOnHost(Json.string(call.json(), "adId", ""), Kind.NATIVE, "AdMobNativeAd", 0);
             case "CreateAppOpenAd":
-                return createAd(call.message, Kind.APP_OPEN, "AdMobAppOpenAd", 0);
+                return createOnHost(call.message, Kind.APP_OPEN, "AdMobAppOpenAd", 0);
             case "CreateInterstitialAd":
-                return createAd(call.message, Kind.INTERSTITIAL, "AdMobInterstitialAd", 0);
+                return createOnHost(call.message, Kind.INTERSTITIAL, "AdMobInterstitialAd", 0);
             case "CreateRewardedInterstitialAd":
-                return createAd(call.message, Kind.REWARDED_INTERSTITIAL, "AdMobRewardedInterstitialAd", 0);
+                return createOnHost(call.message, Kind.REWARDED_INTERSTITIAL, "AdMobRewardedInterstitialAd", 0);
             case "CreateRewardedAd":
-                return createAd(call.message, Kind.REWARDED, "AdMobRewardedAd", 0);
+                return createOnHost(call.message, Kind.REWARDED, "AdMobRewardedAd", 0);
             case "DestroyAd":
-                return Boolean.toString(destroy(call.message));
+                return destroyOnHost(call.message);
             default:
                 violation("unknown AdMob tag " + call.tag);
                 return "";
@@ -63,23 +63,5 @@ public final class AdMobSim extends AdNetworkSim {
     @Override
     protected double answerDelay(Call call) {
         return call.verb.equals("Initialize") ? initializeDelay() : 0;
-    }
-
-    private String createAd(String id, Kind kind, String prefix, int sizeCode) {
-        if ("refuse".equals(adKnob(null, "create", "accept"))) {
-            log("createRefused", id);
-            return "false";
-        }
-        AdState existing = find(id);
-        if (existing == null || existing.kind != kind) create(id, kind, prefix, sizeCode);
-        return "true";
-    }
-
-    private static int parseCode(String text) {
-        try {
-            return Integer.parseInt(text.trim());
-        } catch (NumberFormatException e) {
-            return -1;
-        }
     }
 }

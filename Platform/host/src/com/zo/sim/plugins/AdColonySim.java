@@ -1,0 +1,30 @@
+package com.zo.sim.plugins;
+
+import com.google.gson.JsonObject;
+import com.zo.sim.AdNetworkSim;
+import com.zo.sim.Call;
+
+/** The AdColony SDK: only its start, with an application id and zone ids. */
+public final class AdColonySim extends AdNetworkSim {
+    public AdColonySim() {
+        super("AdColony", "AdColonyBridge");
+    }
+
+    @Override
+    protected String handleBridge(Call call) {
+        if (!call.verb.equals("Initialize")) {
+            violation("unknown AdColony tag " + call.tag);
+            return "";
+        }
+        JsonObject entry = new JsonObject();
+        entry.addProperty("op", "initialize");
+        entry.add("zoneIds", call.json().get("zoneIds"));
+        record(entry);
+        return initializeAnswer();
+    }
+
+    @Override
+    protected double answerDelay(Call call) {
+        return initializeDelay();
+    }
+}

@@ -1,0 +1,85 @@
+package com.zo.sim.plugins;
+
+import com.zo.sim.AdNetworkSim;
+import com.zo.sim.AdState;
+import com.zo.sim.Call;
+
+/**
+ * The AppLovin SDK: its one rewarded ad (state "rewarded"), with no ids in any message. There is
+ * no failed-show event: a show that cannot start, or fails, is closed without reward, so the
+ * library's pending show always ends. The interstitial verbs are answered and recorded.
+ */
+public final class AppLovinSim extends AdNetworkSim {
+    private static final String P = "AppLovinBridge";
+
+    private static final Signals SIGNALS = new Signals() {
+        public Event loaded(AdState ad) {
+            return new Event(P + "OnRewardedAdLoaded", "");
+        }
+
+        public Event failedToLoad(AdState ad) {
+            return new Event(P + "OnRewardedAdFailedToLoad", "{\"code\":204,\"message\":\"No fill\"}");
+        }
+
+        public Event clicked(AdState ad) {
+            return new Event(P + "OnRewardedAdClicked", "");
+        }
+
+        public Event closed(AdState ad, boolean rewarded) {
+            return new Event(P + "OnRewardedAdClosed", Boolean.toString(rewarded));
+        }
+
+        public Event failedToShow(AdState ad) {
+            return null;
+        }
+    };
+
+    public AppLovinSim() {
+        super("AppLovin", P);
+    }
+
+    @Override
+    protected Signals signals() {
+        return SIGNALS;
+    }
+
+    @Override
+    protected String handleBridge(Call call) {
+        switch (call.verb) {
+            case "Initialize":
+                log("initialize", null);
+                return initializeAnswer();
+            case "SetVerboseLogging":
+            case "SetMuted":
+                log(call.verb, call.message);
+                return "";
+            case "HasInterstitialAd":
+                return "false";
+            case "LoadInterstitialAd":
+            case "ShowInterstitialAd":
+                log(call.verb, null);
+                return "";
+            case "HasRewardedAd":
+                return hasAnswer(rewarded());
+            case "LoadRewardedAd":
+                load(rewarded(), call);
+                return "";
+            case "ShowRewardedAd":
+                show(rewarded(), call);
+                return "";
+            default:
+                violation("unknown AppLovin tag " + call.tag);
+                return "";
+        }
+    }
+
+    @Override
+    protected double answerDelay(Call call) {
+        return call.verb.equals("Initialize") ? initializeDelay() : 0;
+    }
+
+    private synchronized AdState rewarded() {
+        AdState ad = find("rewarded");
+        return ad != null ? ad : create("rewarded", Kind.REWARDED, null, 0);
+    }
+}

@@ -1,0 +1,130 @@
+package com.zo.sim.plugins;
+
+import com.google.gson.JsonObject;
+import com.zo.sim.AdNetworkSim;
+import com.zo.sim.AdState;
+import com.zo.sim.Call;
+import com.zo.sim.Json;
+
+/**
+ * The ironSource SDK: one banner on per-ad tags ("IronSourceBannerAd"), and one interstitial and
+ * one rewarded ad reached through the bridge's own tags without ids. Their states are the ads
+ * "interstitial" and "rewarded" (knobs under "ads"/"interstitial" and "ads"/"rewarded").
+ *
+ * The host loads rewarded ads by itself: one from the start, and a new one after each show. Knob
+ * "rewardedAvailable" [true] (false: none ever becomes available); "has" [auto | true | false]
+ * forces what HasInterstitialAd and HasRewardedAd answer. There is no rewarded failed-to-load event.
+ */
+public final class IronSourceSim extends AdNetworkSim {
+    private static final int RECTANGLE = 2;
+    private static final String BANNER_PREFIX = "IronSourceBannerAd";
+    private static final String P = "IronSourceBridge";
+
+    private static final Signals SIGNALS = new Signals() {
+        public Event loaded(AdState ad) {
+            if (ad.prefix != null) return PER_AD_TAGS.loaded(ad);
+            return new Event(P + (rewarded(ad) ? "OnRewardedAdLoaded" : "OnInterstitialAdLoaded"), "");
+        }
+
+        public Event failedToLoad(AdState ad) {
+            if (ad.prefix != null) return PER_AD_TAGS.failedToLoad(ad);
+            return rewarded(ad) ? null
+                    : new Event(P + "OnInterstitialAdFailedToLoad", "{\"code\":509,\"message\":\"No fill\"}");
+        }
+
+        public Event clicked(AdState ad) {
+            if (ad.prefix != null) return PER_AD_TAGS.clicked(ad);
+            return new Event(P + (rewarded(ad) ? "OnRewardedAdClicked" : "OnInterstitialAdClicked"), "");
+        }
+
+        public Event closed(AdState ad, boolean reward) {
+            return rewarded(ad) ? new Event(P + "OnRewardedAdClosed", Boolean.toString(reward))
+                    : new Event(P + "OnInterstitialAdClosed", "");
+        }
+
+        public Event failedToShow(AdState ad) {
+            return new Event(P + (rewarded(ad) ? "OnRewardedAdFailedToShow" : "OnInterstitialAdFailedToShow"),
+                    "{\"code\":520,\"message\":\"Show failed\"}");
+        }
+    };
+
+    public IronSourceSim() {
+        super("IronSource", P);
+        addAdPrefix(BANNER_PREFIX, Kind.BANNER);
+    }
+
+    private static boolean rewarded(AdState ad) {
+        return ad.kind == Kind.REWARDED;
+    }
+
+    @Override
+    protected Signals signals() {
+        return SIGNALS;
+    }
+
+    @Override
+    protected String handleBridge(Call call) {
+        switch (call.verb) {
+            case "Initialize": {
+                log("initialize", null);
+                String answer = initializeAnswer();
+                if (answer != null) offerRewarded(initializeDelay());
+                return answer;
+            }
+            case "GetBannerAdSize":
+                return bannerSize(parseCode(call.message), RECTANGLE);
+            case "CreateBannerAd": {
+                JsonObject request = call.json();
+                return createOnHost(Json.string(request, "adId", ""), Kind.BANNER, BANNER_PREFIX,
+                        (int) Json.number(request, "adSize", 0));
+            }
+            case "DestroyAd":
+                return destroyOnHost(call.message);
+            case "HasInterstitialAd":
+                return hasAnswer(interstitial());
+            case "LoadInterstitialAd":
+                load(interstitial(), call);
+                return "";
+            case "ShowInterstitialAd":
+                log("showId", call.message);
+                show(interstitial(), call);
+                return "";
+            case "HasRewardedAd":
+                return hasAnswer(rewardedAd());
+            case "ShowRewardedAd": {
+                log("showId", call.message);
+                AdState ad = rewardedAd();
+                show(ad, call);
+                offerRewarded(showDuration(ad));
+                return "";
+            }
+            default:
+                violation("unknown IronSource tag " + call.tag);
+                return "";
+        }
+    }
+
+    @Override
+    protected double answerDelay(Call call) {
+        return call.verb.equals("Initialize") ? initializeDelay() : 0;
+    }
+
+    private AdState interstitial() {
+        return findOrCreate("interstitial", Kind.INTERSTITIAL);
+    }
+
+    private AdState rewardedAd() {
+        return findOrCreate("rewarded", Kind.REWARDED);
+    }
+
+    private synchronized AdState findOrCreate(String id, Kind kind) {
+        AdState ad = find(id);
+        return ad != null ? ad : create(id, kind, null, 0);
+    }
+
+    /** The host's own rewarded load, `after` host seconds from now. */
+    private void offerRewarded(double after) {
+        AdState ad = rewardedAd();
+        if (!"false".equals(adKnob(ad, "rewardedAvailable", "true"))) loadBySelf(ad, after);
+    }
+}

@@ -1,0 +1,105 @@
+package com.zo.sim.plugins;
+
+import com.google.gson.JsonObject;
+import com.zo.sim.AdNetworkSim;
+import com.zo.sim.AdState;
+import com.zo.sim.Call;
+import com.zo.sim.Json;
+
+/**
+ * The Unity Ads SDK: banners on per-ad tags ("UnityBannerAd"), and placements by id through the
+ * bridge's tags. The host does not know a placement's kind: "LoadRewardedAd", "HasRewardedAd" and
+ * "ShowRewardedAd" serve interstitial and rewarded placements alike. Every "LoadRewardedAd"
+ * request is answered ("true" or "false") when its load ends; a load already under way is joined.
+ */
+public final class UnityAdsSim extends AdNetworkSim {
+    private static final String BANNER_PREFIX = "UnityBannerAd";
+    private static final String P = "UnityAdsBridge";
+
+    private static final Signals SIGNALS = new Signals() {
+        public Event loaded(AdState ad) {
+            return ad.prefix != null ? PER_AD_TAGS.loaded(ad) : new Event(P + "OnLoaded", ad.id);
+        }
+
+        public Event failedToLoad(AdState ad) {
+            // Placements have no failed-load event: the request's answer says it.
+            return ad.prefix != null ? PER_AD_TAGS.failedToLoad(ad) : null;
+        }
+
+        public Event clicked(AdState ad) {
+            return ad.prefix != null ? PER_AD_TAGS.clicked(ad) : null;
+        }
+
+        public Event closed(AdState ad, boolean rewarded) {
+            JsonObject body = new JsonObject();
+            body.addProperty("ad_id", ad.id);
+            body.addProperty("rewarded", rewarded);
+            return new Event(P + "OnClosed", Json.write(body));
+        }
+
+        public Event failedToShow(AdState ad) {
+            JsonObject body = new JsonObject();
+            body.addProperty("ad_id", ad.id);
+            body.addProperty("message", "Show failed");
+            return new Event(P + "OnFailedToShow", Json.write(body));
+        }
+    };
+
+    public UnityAdsSim() {
+        super("UnityAds", P);
+        addAdPrefix(BANNER_PREFIX, Kind.BANNER);
+    }
+
+    @Override
+    protected Signals signals() {
+        return SIGNALS;
+    }
+
+    @Override
+    protected String handleBridge(Call call) {
+        switch (call.verb) {
+            case "Initialize":
+                log("initialize", null);
+                return initializeAnswer();
+            case "SetDebugModeEnabled":
+                log("setDebugModeEnabled", call.message);
+                return "";
+            case "GetBannerAdSize":
+                return bannerSize(parseCode(call.message), -1);
+            case "CreateBannerAd": {
+                JsonObject request = call.json();
+                return createOnHost(Json.string(request, "adId", ""), Kind.BANNER, BANNER_PREFIX,
+                        (int) Json.number(request, "adSize", 0));
+            }
+            case "DestroyAd":
+                return destroyOnHost(call.message);
+            case "HasRewardedAd":
+                return hasAnswer(placement(call.message));
+            case "LoadRewardedAd": {
+                AdState ad = placement(call.message);
+                String outcome = loadOutcome(ad, call);
+                load(ad, call);
+                // The request's own answer, when the load ends (never, for a load that never does).
+                return "never".equals(outcome) ? null : Boolean.toString("fill".equals(outcome));
+            }
+            case "ShowRewardedAd":
+                show(placement(call.message), call);
+                return "";
+            default:
+                violation("unknown UnityAds tag " + call.tag);
+                return "";
+        }
+    }
+
+    @Override
+    protected double answerDelay(Call call) {
+        if (call.verb.equals("Initialize")) return initializeDelay();
+        if (call.verb.equals("LoadRewardedAd")) return loadDelay(placement(call.message));
+        return 0;
+    }
+
+    private synchronized AdState placement(String id) {
+        AdState ad = find(id);
+        return ad != null ? ad : create(id, Kind.REWARDED, null, 0);
+    }
+}
