@@ -169,7 +169,11 @@ public abstract class AdNetworkSim extends PluginSim {
         boolean fill = "fill".equals(outcome);
         later(delay, () -> {
             ad.loading = false;
-            if (fill) ad.loaded = true;
+            if (fill) {
+                // A fresh ad: whatever was on screen before is over.
+                ad.loaded = true;
+                ad.showing = false;
+            }
         });
         emit(fill ? signals().loaded(ad) : signals().failedToLoad(ad), delay, fault);
         double refresh = number(ad, "bannerRefresh", 0);

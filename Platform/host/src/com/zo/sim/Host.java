@@ -143,6 +143,14 @@ public final class Host {
 
     void configure(String plugin, String knobsJson) {
         PluginSim sim = plugin.equals("Platform") ? platform : simulator(plugin);
+        if (sim == null && PLUGIN_NAMES.contains(plugin)) {
+            // Not added yet: the simulator is made now and keeps the knobs until it is added.
+            PluginSim made = instantiate(plugin);
+            made.reset(knobsFor(config(), plugin));
+            synchronized (lock) {
+                sim = strays.computeIfAbsent(plugin, name -> made);
+            }
+        }
         if (sim != null) sim.merge(Json.object(knobsJson));
     }
 

@@ -23,6 +23,10 @@ namespace {
 using ads::AdFormat;
 using ads::AdNetwork;
 
+core::Task<bool> falseAtOnce() {
+  co_return false;
+}
+
 std::int32_t readTimeOut(const nlohmann::json& network) {
   return network.contains("time_out") ? AdsConfigUtils::toSeconds(network.at("time_out"), "time_out")
                                       : TimedInitialize::DefaultTimeOut;
@@ -157,8 +161,12 @@ UnityAdsConfig::UnityAdsConfig(const nlohmann::json& network)
     : gameId_(network.at("app_id").get<std::string>()), timeOut_(readTimeOut(network)) {}
 
 core::Task<void> UnityAdsConfig::initialize() {
-  const auto bridge = makeBridge();
-  auto raced = TimedInitialize::race(timeOut_, [bridge, gameId = gameId_] { return bridge->initialize(gameId, false); });
+  // The race starts the initialise at once; it must not keep the bridge alive after that.
+  const std::weak_ptr<unity_ads::IBridge> bridge = makeBridge();
+  auto raced = TimedInitialize::race(timeOut_, [bridge, gameId = gameId_] {
+    const auto made = bridge.lock();
+    return made ? made->initialize(gameId, false) : falseAtOnce();
+  });
   co_await raced;
 }
 
@@ -183,8 +191,11 @@ VungleConfig::VungleConfig(const nlohmann::json& network)
     : appId_(network.at("app_id").get<std::string>()), timeOut_(readTimeOut(network)) {}
 
 core::Task<void> VungleConfig::initialize() {
-  const auto bridge = makeBridge();
-  auto raced = TimedInitialize::race(timeOut_, [bridge, appId = appId_] { return bridge->initialize(appId); });
+  const std::weak_ptr<vungle::IBridge> bridge = makeBridge();
+  auto raced = TimedInitialize::race(timeOut_, [bridge, appId = appId_] {
+    const auto made = bridge.lock();
+    return made ? made->initialize(appId) : falseAtOnce();
+  });
   co_await raced;
 }
 
