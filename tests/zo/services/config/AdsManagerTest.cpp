@@ -35,12 +35,21 @@ struct AdsManagerTest : ::testing::Test {
     library.bridge.replyAlways("AdMobBridgeGetBannerAdSize", R"({"height":100,"width":640})");
     library.bridge.respondWith([](const std::string&, const std::string&) { return std::optional<std::string>("true"); });
   }
+  std::unique_ptr<DefaultAdsManager> manager;
+
+  DefaultAdsManager& make(const std::string& configuration) {
+    manager = std::make_unique<DefaultAdsManager>(configuration);
+    return *manager;
+  }
+
   void TearDown() override {
-    // The loads the manager started end, so nothing waits on the fake host.
+    // The loads the manager started end while its ads exist, so nothing waits on the fake host.
     for (const char* tag : {"AdMobBannerAd_onFailedToLoad_B1", "AdMobInterstitialAd_onFailedToLoad_I1",
                             "AdMobRewardedAd_onFailedToLoad_R1"}) {
       if (library.bridge.hasHandler(tag)) library.bridge.deliver(tag, R"({"code":0,"message":"over"})");
     }
+    for (const auto& callbackTag : library.bridge.pending()) library.bridge.answer(callbackTag, "false");
+    manager.reset();
     EXPECT_FALSE(ads::MediationManager::getInstance().getAdDisplayer()->isProcessing());
   }
 
@@ -55,7 +64,7 @@ struct AdsManagerTest : ::testing::Test {
 };
 
 TEST_F(AdsManagerTest, StartingSendsEachFormatsMessagesInTheFixedOrder) {
-  DefaultAdsManager manager(AdMobOnly);
+  auto& manager = make(AdMobOnly);
   EXPECT_TRUE(library.bridge.transcript().empty());  // the constructor sends nothing
   auto initialized = startTask(manager.initialize());
   ASSERT_TRUE(initialized->done);
@@ -82,7 +91,7 @@ TEST_F(AdsManagerTest, StartingSendsEachFormatsMessagesInTheFixedOrder) {
 }
 
 TEST_F(AdsManagerTest, BeforeItStartsEveryGetterHandsOutItsOneLazyAdAndShowsAnswerNoAd) {
-  DefaultAdsManager manager(AdMobOnly);
+  auto& manager = make(AdMobOnly);
   EXPECT_EQ(manager.getInterstitialAd(), manager.getInterstitialAd());
   EXPECT_EQ(manager.getBannerAd(), manager.getBannerAd());
   EXPECT_NE(manager.getRewardedAd(), manager.getInterstitialAd());
@@ -98,7 +107,7 @@ TEST_F(AdsManagerTest, BeforeItStartsEveryGetterHandsOutItsOneLazyAdAndShowsAnsw
 }
 
 TEST_F(AdsManagerTest, ASecondStartCompletesFalseAtOnceAndSendsNothing) {
-  DefaultAdsManager manager(AdMobOnly);
+  auto& manager = make(AdMobOnly);
   zo::testing::SystemLogCapture log;
   startTask(manager.initialize())->get();
   library.bridge.clearTranscript();
@@ -108,14 +117,14 @@ TEST_F(AdsManagerTest, ASecondStartCompletesFalseAtOnceAndSendsNothing) {
 }
 
 TEST_F(AdsManagerTest, AnEmptyAdsListStillStartsEveryNetwork) {
-  DefaultAdsManager manager(R"({"networks":[{"network":"ad_mob"},{"network":"facebook_ads"}],"ads":[]})");
+  auto& manager = make(R"({"networks":[{"network":"ad_mob"},{"network":"facebook_ads"}],"ads":[]})");
   EXPECT_TRUE(startTask(manager.initialize())->get());
   EXPECT_EQ(library.host.arguments("addPlugin"), (std::vector<std::string>{"AdMob", "FacebookAds"}));
   EXPECT_EQ(startTask(manager.getRewardedAd()->show())->get(), AdResult::NoAd);
 }
 
 TEST_F(AdsManagerTest, AnErrorOfTheNetworkPhaseLeavesEveryFormatWithoutAnAd) {
-  DefaultAdsManager manager(R"({"networks":[{"network":"iron_source","app_id":"key-0001"},
+  auto& manager = make(R"({"networks":[{"network":"iron_source","app_id":"key-0001"},
       {"network":"iron_source","app_id":"key-0001"}],
       "ads":[{"format":"rewarded","instance":{"network":"iron_source"}}]})");
   auto initialized = startTask(manager.initialize());
@@ -125,7 +134,7 @@ TEST_F(AdsManagerTest, AnErrorOfTheNetworkPhaseLeavesEveryFormatWithoutAnAd) {
 }
 
 TEST_F(AdsManagerTest, AMalformedBannerSizeUndoesTheHostsBannerAndTheOtherFormatsStillWork) {
-  DefaultAdsManager manager(AdMobOnly);
+  auto& manager = make(AdMobOnly);
   library.bridge.replyAlways("AdMobBridgeGetBannerAdSize", "oops");
   EXPECT_TRUE(startTask(manager.initialize())->get());
   EXPECT_EQ(library.bridge.lastMessage("AdMobBridgeDestroyAd"), "B1");
@@ -136,7 +145,7 @@ TEST_F(AdsManagerTest, AMalformedBannerSizeUndoesTheHostsBannerAndTheOtherFormat
 }
 
 TEST_F(AdsManagerTest, AFormatWhoseAdCannotBeBuiltIsLoggedAndGetsANullAdOfItsKind) {
-  DefaultAdsManager manager(AdMobOnly);
+  auto& manager = make(AdMobOnly);
   library.bridge.respondWith([](const std::string& tag, const std::string&) -> std::optional<std::string> {
     if (tag == "AdMobBridgeCreateInterstitialAd") throw std::runtime_error("the host went away");
     return "true";
@@ -152,7 +161,7 @@ TEST_F(AdsManagerTest, AFormatWhoseAdCannotBeBuiltIsLoggedAndGetsANullAdOfItsKin
 }
 
 TEST_F(AdsManagerTest, TestDevicesReachEveryNetworkAndTheTestSuiteTheFirstAdMob) {
-  DefaultAdsManager manager(R"({"networks":[{"network":"facebook_ads"},{"network":"ad_mob"}],"ads":[]})");
+  auto& manager = make(R"({"networks":[{"network":"facebook_ads"},{"network":"ad_mob"}],"ads":[]})");
   manager.openTestSuite();  // no bridge yet: nothing
   startTask(manager.initialize())->get();
   manager.addTestDevice("HASH1");

@@ -23,6 +23,11 @@ struct NetworkConfigTest : ::testing::Test {
   zo::testing::AdClock clock;
   zo::testing::FakePluginManager library;
 
+  void TearDown() override {
+    // Requests left unanswered end, so that no task is left waiting on the fake host.
+    for (const auto& callbackTag : library.bridge.pending()) library.bridge.answer(callbackTag, "false");
+  }
+
   std::vector<std::string> added() const { return library.host.arguments("addPlugin"); }
   /// The tags sent so far, in order.
   std::vector<std::string> sent() const {
