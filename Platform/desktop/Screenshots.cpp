@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <typeinfo>
+#include <vector>
+
+#include <zo/ui/Dialog.hpp>
 
 #include <engine/Director.hpp>
 #include <engine/Image.hpp>
@@ -47,9 +50,22 @@ void Screenshots::afterFrame() {
   auto* director = engine::Director::getInstance();
   // A transition shows two scenes: the shot waits for the one that stays.
   if (director->isInTransition()) return;
-  const engine::Scene* scene = director->getRunningScene();
+  engine::Scene* scene = director->getRunningScene();
   if (scene && scene != scene_) shoot("scene", scene);
   scene_ = scene;
+  // Dialogs whose showing has ended (did-show ran) since the last frame.
+  std::set<const engine::Node*> shown;
+  std::vector<const engine::Node*> fresh;
+  if (scene) {
+    scene->walk([&](engine::Node* node) {
+      auto* dialog = dynamic_cast<zo::ui::Dialog*>(node);
+      if (!dialog || !dialog->isActive()) return;
+      shown.insert(dialog);
+      if (!shownDialogs_.count(dialog)) fresh.push_back(dialog);
+    });
+  }
+  for (const engine::Node* dialog : fresh) shoot("dialog", dialog);
+  shownDialogs_.swap(shown);
 }
 
 void Screenshots::shoot(const std::string& what, const engine::Node* node) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -10,7 +11,8 @@ class Node;
 namespace desktop {
 
 /// `pairo --screenshots DIR`: a PNG of the screen after every frame in which the running scene
-/// changed, named after the frame number and the scene's class ("frame-000042-scene-GameScene.png").
+/// changed or a dialog finished showing, named after the frame number and the class of what was
+/// shown ("frame-000042-scene-GameScene.png", "frame-000090-dialog-PauseDialog.png").
 class Screenshots {
  public:
   explicit Screenshots(std::string folder);
@@ -25,6 +27,7 @@ class Screenshots {
 
   std::string folder_;
   const engine::Node* scene_ = nullptr;
+  std::set<const engine::Node*> shownDialogs_;
   int count_ = 0;
 };
 

@@ -11,6 +11,8 @@
 #include <engine/TransitionCrossFade.hpp>
 #include <engine/testing/Driver.hpp>
 
+#include <zo/ui/Dialog.hpp>
+
 #include "Screenshots.hpp"
 
 namespace {
@@ -56,7 +58,15 @@ TEST(ScreenshotsTest, OneShotPerSceneShownNamedByFrameAndClass) {
     driver.step();
     shots.afterFrame();
   }
-  EXPECT_EQ(files(dir), (std::vector<std::string>{"frame-000001-scene-Scene.png", "frame-000007-scene-RedScene.png"}));
+  // A dialog: shot once its showing has ended, once.
+  zo::ui::Dialog* dialog = zo::ui::Dialog::create();
+  dialog->show(zo::ui::Dialog::TopLevel);
+  for (int i = 0; i < 3; ++i) {
+    driver.step();
+    shots.afterFrame();
+  }
+  EXPECT_EQ(files(dir), (std::vector<std::string>{"frame-000001-scene-Scene.png", "frame-000007-scene-RedScene.png",
+                                                  "frame-000014-dialog-Dialog.png"}));
   auto* image = new Image();
   ASSERT_TRUE(image->initWithImageFile((dir / "frame-000007-scene-RedScene.png").string()));
   EXPECT_EQ(image->getWidth(), 32);
