@@ -6,7 +6,10 @@
 //
 // Counters: draw_calls per frame, material_runs (the draw calls that the visit order forces:
 // changes of texture, program, blend or clip), triangles. BM_Frame/batched draws consecutive
-// quads of one material in one call; BM_Frame/per_quad draws one call per quad.
+// quads of one material in one call; BM_Frame/per_quad draws one call per quad. The CPU column is
+// the engine thread's share (visit, vertices, draw calls); the real time adds llvmpipe's
+// rasterising threads, which the shared machine's load slows: compare figures from one run with
+// --benchmark_enable_random_interleaving=true --benchmark_repetitions=10.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -58,7 +58,9 @@ void LayerColor::draw() {
   quad[2].y = quad[3].y = h;
   for (Vertex& v : quad) v.color = color;
   render::toWorld(renderer->getTransform(), quad, 4);
-  renderer->drawQuads(nullptr, programState_, BlendFunc::ALPHA_PREMULTIPLIED, quad, 1);
+  // An opaque layer replaces what is under it: the same pixels without reading them to blend.
+  constexpr BlendFunc kReplace{1, 0};  // GL_ONE, GL_ZERO
+  renderer->drawQuads(nullptr, programState_, color.a == 255 ? kReplace : BlendFunc::ALPHA_PREMULTIPLIED, quad, 1);
 }
 
 std::string LayerColor::getDescription() const { return "<LayerColor | Tag = " + std::to_string(getTag()) + ">"; }
