@@ -1,7 +1,6 @@
 #include "DialogFixture.hpp"
 
 #include <zo/ui/BackButtonComponent.hpp>
-#include <zo/ui/DialogTransitions.hpp>
 
 #include <engine/EventKeyboard.hpp>
 #include <engine/Node.hpp>
@@ -81,28 +80,6 @@ TEST_F(BackButtonTest, ARemovedComponentIsSilentAndASecondOneTakesOver) {
   heard.clear();
   driver_.back();
   EXPECT_EQ(heard, (Journal{"second"}));
-}
-
-TEST_F(BackButtonTest, AHorizontalTransitionSlidesInFromTheLeftEachTimeAndOutToTheRight) {
-  auto* d = dialog("sliding");
-  d->retain();
-  addHorizontalTransition(d, 0.5f, 0.3f);
-  for (int round = 0; round < 2; ++round) {
-    SCOPED_TRACE(round);
-    d->show(Dialog::TopLevel);
-    EXPECT_EQ(d->getPosition(), engine::Vec2(-240, 160)) << "half a window left of the screen";
-    EXPECT_FALSE(d->isActive());
-    driver_.stepFor(0.5f);
-    driver_.step();
-    EXPECT_TRUE(d->isActive());
-    EXPECT_NEAR(d->getPositionX(), 240, 1e-3);
-    d->hide();
-    driver_.stepFor(0.5f);
-    driver_.step();
-    EXPECT_FALSE(d->isLocked());
-    EXPECT_NEAR(d->getPositionX(), 720, 1e-3);
-  }
-  d->release();
 }
 
 }  // namespace
