@@ -209,6 +209,19 @@ TEST_F(RenderTest, NineSliceShrinksCornersThatDoNotFit) {
   EXPECT_TRUE(near(at(14, 12), kBlack));
 }
 
+TEST_F(RenderTest, NineSliceGreyStateDrawsTheLuminance) {
+  Texture2D* t = texture("red", 6, 6, [](int, int) { return kRed; });
+  Scale9Sprite* s = Scale9Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(t, Rect(0, 0, 6, 6)));
+  s->setPosition(10, 10);
+  scene_->addChild(s);
+  s->setState(Scale9Sprite::State::GRAY);
+  driver_.step();
+  EXPECT_TRUE(near(at(10, 10), {54, 54, 54, 255}));  // 0.2126 of red
+  s->setState(Scale9Sprite::State::NORMAL);
+  driver_.step();
+  EXPECT_TRUE(near(at(10, 10), kRed));
+}
+
 TEST_F(RenderTest, ClippingRectangleCutsItsChildrenAndNests) {
   auto* outer = ClippingRectangleNode::create(Rect(10, 10, 30, 20));
   outer->addChild(layer(kRed, 0, 0, 64, 48));

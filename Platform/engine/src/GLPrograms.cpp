@@ -75,6 +75,18 @@ void main() {
 }
 )";
 
+const char* const kGrayFragment = R"(#ifdef GL_ES
+precision mediump float;
+#endif
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+void main() {
+  vec4 c = texture2D(u_texture0, v_texCoord);
+  float grey = dot(c.rgb, vec3(0.2126, 0.7152, 0.0722));
+  gl_FragColor = v_fragmentColor * vec4(grey, grey, grey, c.a);
+}
+)";
+
 struct BuiltIn {
   const char* name;
   const char* vertex;
@@ -84,6 +96,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR, kDefaultVertex, kDefaultFragment},
     {GLProgram::SHADER_NAME_POSITION_COLOR, kColorVertex, kColorFragment},
     {GLProgram::SHADER_NAME_LABEL, kDefaultVertex, kLabelFragment},
+    {GLProgram::SHADER_NAME_POSITION_TEXTURE_GRAY, kDefaultVertex, kGrayFragment},
 };
 
 // What the engine declares for every program, ahead of its text (after a #version line).

@@ -44,7 +44,10 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, c
   return createWithInit<Scale9Sprite>([&](Scale9Sprite* s) { return s->initWithSpriteFrameName(name, capInsets); });
 }
 
-Scale9Sprite::~Scale9Sprite() { safeRelease(sprite_); }
+Scale9Sprite::~Scale9Sprite() {
+  safeRelease(sprite_);
+  safeRelease(grayState_);
+}
 
 bool Scale9Sprite::init() {
   if (!Node::init()) return false;
@@ -199,7 +202,15 @@ void Scale9Sprite::draw() {
     }
   }
   render::toWorld(renderer->getTransform(), quads, count * 4);
-  renderer->drawQuads(frameSprite->getTexture(), programState_, BlendFunc::ALPHA_PREMULTIPLIED, quads, count);
+  GLProgramState* state = programState_;
+  if (state_ == State::GRAY && state && !state->hasOwnUniforms()) {
+    if (!grayState_) {
+      grayState_ = GLProgramState::getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_TEXTURE_GRAY);
+      if (grayState_) grayState_->retain();
+    }
+    if (grayState_) state = grayState_;
+  }
+  renderer->drawQuads(frameSprite->getTexture(), state, BlendFunc::ALPHA_PREMULTIPLIED, quads, count);
 }
 
 std::string Scale9Sprite::getDescription() const {

@@ -31,6 +31,8 @@ class GLProgram : public Ref {
   static constexpr const char* SHADER_NAME_POSITION_COLOR = "ShaderPositionColor";
   /// Text: the texture's alpha as coverage of the vertex colour (glyph atlases).
   static constexpr const char* SHADER_NAME_LABEL = "ShaderLabel";
+  /// The texture in grey (its luminance), for the grey state of nine-slice sprites.
+  static constexpr const char* SHADER_NAME_POSITION_TEXTURE_GRAY = "ShaderPositionTextureGray";
 
   struct Upload {
     std::string uniform;

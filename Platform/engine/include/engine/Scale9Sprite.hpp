@@ -6,12 +6,14 @@
 
 namespace engine {
 
+class GLProgramState;
 class Sprite;
 class SpriteFrame;
 
 /// A nine-slice image: cap insets keep the corners while the content size (the preferred
 /// size) stretches the middle. Simple rendering draws the frame stretched whole. Anchored at
-/// its middle. The inner sprite holds the frame.
+/// its middle. The inner sprite holds the frame. The grey state draws the frame's luminance
+/// (unless the node has a program state with uniforms of its own, which then decides).
 ///
 /// init() is virtual and installs the default program state through the virtual
 /// setGLProgramState, so a subclass can refuse it; `updateWithSprite` is the hook through which
@@ -83,6 +85,7 @@ class Scale9Sprite : public Node {
   bool flippedX_ = false;
   bool flippedY_ = false;
   int draws_ = 0;
+  GLProgramState* grayState_ = nullptr;  // drawn with while grey, unless the state is a custom one
 };
 
 }  // namespace engine
