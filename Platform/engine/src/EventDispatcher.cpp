@@ -207,10 +207,12 @@ EventDispatcher::Order EventDispatcher::build(int type) const {
   std::stable_sort(positive.begin(), positive.end(), byPriority);
 
   if (!graph.empty()) {
-    // Visit order of the running scene; nodes outside it cannot receive anything.
+    // Visit order of the running scene's listened nodes; nodes outside it cannot receive anything.
     std::unordered_map<const Node*, std::size_t> visitIndex;
     std::size_t index = 0;
-    auto number = [&](Node* n) { visitIndex[n] = index++; };
+    auto number = [&](Node* n) {
+      if (sceneGraphCounts_.count(n)) visitIndex[n] = index++;
+    };
     Director* director = Director::getInstance();
     if (TransitionScene* t = director->getTransition()) {
       // Both scenes run during a transition; the incoming one is drawn on top.
