@@ -355,7 +355,7 @@ class Board::EnsureSteps final : public BoardRules::EnsureObserver {
 public:
     explicit EnsureSteps(Board& board) : board_(board) {}
 
-    bool wantsFirstPairs() const override { return engine::isLoggable(engine::LogPriority::Debug); }
+    bool wantsFirstPairs() const override { return logsCountPairs(); }
     void counting() override { board_.countBegins(); }
     void counted(int, const BoardRules::PairLog& firstPairs) override { board_.countEnds(firstPairs); }
     void shuffling() override {
@@ -376,6 +376,8 @@ private:
     int rounds_ = 0;
 };
 
+bool Board::logsCountPairs() { return engine::isLoggable(engine::LogPriority::Debug); }
+
 void Board::countBegins() { engine::log("%s: count begin", TAG); }
 
 void Board::countEnds(const BoardRules::PairLog& firstPairs) {
@@ -392,9 +394,8 @@ void Board::countEnds(const BoardRules::PairLog& firstPairs) {
 
 int Board::count() {
     countBegins();
-    // The first ten joinable pairs are logged; they are gathered only when the lines are written.
     BoardRules::PairLog first;
-    const int pairs = rules_.count(engine::isLoggable(engine::LogPriority::Debug) ? &first : nullptr);
+    const int pairs = rules_.count(logsCountPairs() ? &first : nullptr);
     countEnds(first);
     return pairs;
 }

@@ -134,7 +134,9 @@ private:
     void quickMatchRun();
     void levelCleared();
     // The count's log lines around the rules' count (with the first pairs it gathered), and the
-    // empty board's saved game.
+    // empty board's saved game. The first ten joinable pairs are logged: they are gathered only
+    // while the log writes debug lines.
+    static bool logsCountPairs();
     void countBegins();
     void countEnds(const BoardRules::PairLog& firstPairs);
     // The reshuffle's booking around the rules' shuffle. `shuffleBegins` answers false for an
