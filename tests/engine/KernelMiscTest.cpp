@@ -1,4 +1,5 @@
 #include <engine/Clock.hpp>
+#include <engine/Guarded.hpp>
 #include <engine/JsonNesting.hpp>
 #include <engine/Log.hpp>
 #include <engine/LogCapture.hpp>
@@ -7,6 +8,11 @@
 
 #include "KernelFixture.hpp"
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 namespace {
 
 using engine::Clock;
@@ -14,6 +20,24 @@ using engine::LogCapture;
 using engine::Value;
 
 class KernelMiscTest : public enginetest::KernelFixture {};
+
+TEST(GuardedTest, AnEscapingExceptionIsReportedByItsTextOrAsUnknown) {
+  struct Case {
+    std::function<void()> body;
+    bool returned;
+    std::vector<std::string> reports;
+  };
+  const Case cases[] = {
+      {[] {}, true, {}},
+      {[] { throw std::runtime_error("boom"); }, false, {"boom"}},
+      {[] { throw 7; }, false, {"unknown exception"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> reports;
+    EXPECT_EQ(engine::guarded(c.body, [&](const char* error) { reports.push_back(error); }), c.returned);
+    EXPECT_EQ(reports, c.reports);
+  }
+}
 
 TEST_F(KernelMiscTest, AssertionReportIsOneErrorLineAndGoesOn) {
   int after = 0;

@@ -5,6 +5,7 @@
 
 #include <engine/Action.hpp>
 #include <engine/Director.hpp>
+#include <engine/Guarded.hpp>
 #include <engine/Log.hpp>
 #include <engine/Node.hpp>
 
@@ -152,19 +153,18 @@ void ActionManager::update(float dt) {
       // Stopped, paused or removed by an earlier step of this frame.
       if (entry && !entry->paused &&
           std::find(entry->actions.begin(), entry->actions.end(), action) != entry->actions.end()) {
-        try {
-          action->step(dt);
-          if (action->isDone()) {
-            action->stop();
-            removeAction(action);
-          }
-        } catch (const std::exception& e) {
-          logWithPriority(LogPriority::Error, kLogTag, "ActionManager: an action threw: %s", e.what());
-          removeAction(action);
-        } catch (...) {
-          logWithPriority(LogPriority::Error, kLogTag, "ActionManager: an action threw");
-          removeAction(action);
-        }
+        const bool stepped = guarded(
+            [&] {
+              action->step(dt);
+              if (action->isDone()) {
+                action->stop();
+                removeAction(action);
+              }
+            },
+            [](const char* error) {
+              logWithPriority(LogPriority::Error, kLogTag, "ActionManager: an action threw: %s", error);
+            });
+        if (!stepped) removeAction(action);
       }
       action->release();
     }

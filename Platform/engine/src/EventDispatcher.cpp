@@ -8,6 +8,7 @@
 #include <engine/EventListenerCustom.hpp>
 #include <engine/EventListenerKeyboard.hpp>
 #include <engine/EventListenerTouchOneByOne.hpp>
+#include <engine/Guarded.hpp>
 #include <engine/Log.hpp>
 #include <engine/Node.hpp>
 #include <engine/Scene.hpp>
@@ -19,13 +20,9 @@ namespace {
 
 template <typename F>
 void guarded(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    logWithPriority(LogPriority::Error, kLogTag, "EventDispatcher: a listener threw: %s", e.what());
-  } catch (...) {
-    logWithPriority(LogPriority::Error, kLogTag, "EventDispatcher: a listener threw");
-  }
+  engine::guarded(std::forward<F>(f), [](const char* error) {
+    logWithPriority(LogPriority::Error, kLogTag, "EventDispatcher: a listener threw: %s", error);
+  });
 }
 
 }  // namespace

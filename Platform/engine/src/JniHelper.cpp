@@ -1,12 +1,12 @@
 #include <engine/JniHelper.hpp>
 
+#include <engine/Guarded.hpp>
 #include <engine/Log.hpp>
 #include <engine/jni/Env.hpp>
 #include <engine/jni/ExceptionCheck.hpp>
 #include <engine/jni/StaticMethods.hpp>
 
 #include <cstddef>
-#include <exception>
 #include <mutex>
 
 namespace engine {
@@ -71,13 +71,9 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
   std::call_once(engine::loadOnce, [env] {
     if (!engine::nativeMain) return;
     // Nothing may cross back into the VM's System.load.
-    try {
-      engine::nativeMain(env);
-    } catch (const std::exception& e) {
-      engine::logWithPriority(engine::LogPriority::Error, engine::kLogTag, "JNI_OnLoad: the start hook threw: %s", e.what());
-    } catch (...) {
-      engine::logWithPriority(engine::LogPriority::Error, engine::kLogTag, "JNI_OnLoad: the start hook threw");
-    }
+    engine::guarded([env] { engine::nativeMain(env); }, [](const char* error) {
+      engine::logWithPriority(engine::LogPriority::Error, engine::kLogTag, "JNI_OnLoad: the start hook threw: %s", error);
+    });
   });
   return engine::jni::kVersion;
 }

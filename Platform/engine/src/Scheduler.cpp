@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include <engine/Guarded.hpp>
 #include <engine/Log.hpp>
 
 namespace engine {
@@ -32,14 +33,10 @@ struct Scheduler::UpdateEntry {
 namespace {
 
 template <typename F>
-void guarded(const char* what, const std::string& key, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    logWithPriority(LogPriority::Error, kLogTag, "Scheduler: %s '%s' threw: %s", what, key.c_str(), e.what());
-  } catch (...) {
-    logWithPriority(LogPriority::Error, kLogTag, "Scheduler: %s '%s' threw an unknown exception", what, key.c_str());
-  }
+void runGuarded(const char* what, const std::string& key, F&& f) {
+  guarded(std::forward<F>(f), [&](const char* error) {
+    logWithPriority(LogPriority::Error, kLogTag, "Scheduler: %s '%s' threw: %s", what, key.c_str(), error);
+  });
 }
 
 }  // namespace
@@ -220,7 +217,7 @@ void Scheduler::runQueue() {
     work.swap(queue_);
   }
   static const std::string kQueued = "engine-thread function";
-  for (auto& f : work) guarded("queued", kQueued, f);
+  for (auto& f : work) runGuarded("queued", kQueued, f);
 }
 
 void Scheduler::update(float dt) {
@@ -235,7 +232,7 @@ void Scheduler::update(float dt) {
       if (!u->alive || u->addedPass >= pass || paused(u->target)) continue;
       // Copy: the callback may replace or remove its own entry.
       Callback callback = u->callback;
-      guarded("update", kUpdate, [&] { callback(dt); });
+      runGuarded("update", kUpdate, [&] { callback(dt); });
     }
   }
 
@@ -253,7 +250,7 @@ void Scheduler::update(float dt) {
       Callback callback = t->callback;
       const std::string key = t->key;
       if (t->repeat != REPEAT_FOREVER && t->executed > t->repeat) removeTimer(t);
-      guarded("timer", key, [&] { callback(sum); });
+      runGuarded("timer", key, [&] { callback(sum); });
     }
   }
 }

@@ -4,6 +4,8 @@
 #include <zo/core/LambdaAwaiter.hpp>
 #include <zo/core/Logger.hpp>
 
+#include <engine/Guarded.hpp>
+
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -100,15 +102,10 @@ class AsyncHelper final : public IAsyncHelper<T> {
   }
 
   static void logLateFailure(const std::exception_ptr& error) {
-    try {
-      std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-      core::Logger::getSystemLogger().error("%s: the processor failed after its operation ended: %s",
-                                            __PRETTY_FUNCTION__, e.what());
-    } catch (...) {
-      core::Logger::getSystemLogger().error("%s: the processor failed after its operation ended",
-                                            __PRETTY_FUNCTION__);
-    }
+    const char* signature = __PRETTY_FUNCTION__;
+    engine::guarded([&] { std::rethrow_exception(error); }, [signature](const char* text) {
+      core::Logger::getSystemLogger().error("%s: the processor failed after its operation ended: %s", signature, text);
+    });
   }
 
   bool processing_ = false;

@@ -2,20 +2,16 @@
 
 #include <zo/core/Logger.hpp>
 
-#include <exception>
-#include <stdexcept>
+#include <engine/Guarded.hpp>
 
 namespace zo::core {
 
 void CompleteAsynchronously::promise_type::unhandled_exception() const noexcept {
-  static constexpr const char* kSignature = "void zo::core::CompleteAsynchronously::promise_type::unhandled_exception()";
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    Logger::getSystemLogger().error("%s: a detached coroutine ended with an exception: %s", kSignature, e.what());
-  } catch (...) {
-    Logger::getSystemLogger().error("%s: a detached coroutine ended with an unknown exception", kSignature);
-  }
+  const char* signature = __PRETTY_FUNCTION__;
+  // Called inside the coroutine's handler: `throw;` rethrows the exception that ended it.
+  engine::guarded([] { throw; }, [signature](const char* error) {
+    Logger::getSystemLogger().error("%s: a detached coroutine threw: %s", signature, error);
+  });
 }
 
 }  // namespace zo::core

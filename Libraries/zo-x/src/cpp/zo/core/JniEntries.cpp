@@ -6,29 +6,27 @@
 #include <zo/core/PluginManager.hpp>
 #include <zo/core/Thread.hpp>
 
-#include <exception>
+#include <engine/Guarded.hpp>
+
 #include <string>
+#include <utility>
 
 namespace zo::core {
 namespace {
 
+// Runs the body of a native entry; an exception is logged under the entry's signature.
 template <class Body>
-void guarded(const char* signature, Body&& body) noexcept {
-  try {
-    body();
-  } catch (const std::exception& e) {
-    Logger::getSystemLogger().error("%s: %s", signature, e.what());
-  } catch (...) {
-    Logger::getSystemLogger().error("%s: unknown exception", signature);
-  }
+void guardedEntry(const char* signature, Body&& body) noexcept {
+  engine::guarded(std::forward<Body>(body), [signature](const char* error) {
+    Logger::getSystemLogger().error("%s: %s", signature, error);
+  });
 }
 
 // On the library thread. A message that was queued before start-up finished finds no bridge yet:
 // it is logged and dropped.
 void dispatchHostMessage(const std::string& tag, const std::string& message) {
   if (!PluginManager::isStarted()) {
-    Logger::getSystemLogger().error("%s: the library has not started, message of tag %s dropped",
-                                    "void zo::core::dispatchHostMessage(const std::string &, const std::string &)",
+    Logger::getSystemLogger().error("%s: the library has not started, message of tag %s dropped", __PRETTY_FUNCTION__,
                                     tag.c_str());
     return;
   }
@@ -42,7 +40,7 @@ extern "C" {
 
 JNIEXPORT void JNICALL Java_com_zo_PluginManagerKt_zo_1callCppInternal(JNIEnv* env, jclass, jstring tag,
                                                                         jstring message) {
-  zo::core::guarded("Java_com_zo_PluginManagerKt_zo_1callCppInternal", [&] {
+  zo::core::guardedEntry(__PRETTY_FUNCTION__, [&] {
     // A null tag or message reads as "".
     std::string nativeTag = zo::core::JniUtils::toString(env, tag);
     std::string nativeMessage = zo::core::JniUtils::toString(env, message);
@@ -58,11 +56,11 @@ JNIEXPORT void JNICALL Java_com_zo_PluginManagerKt_zo_1callCppInternal(JNIEnv* e
 }
 
 JNIEXPORT void JNICALL Java_com_zo_ThreadKt_zo_1runOnMainThreadCallback(JNIEnv*, jclass) {
-  zo::core::guarded("Java_com_zo_ThreadKt_zo_1runOnMainThreadCallback", [] { zo::core::Thread::runMainThreadCallback(); });
+  zo::core::guardedEntry(__PRETTY_FUNCTION__, [] { zo::core::Thread::runMainThreadCallback(); });
 }
 
 JNIEXPORT void JNICALL Java_com_zo_ThreadKt_zo_1runOnMainThreadDelayedCallback(JNIEnv*, jclass, jint id) {
-  zo::core::guarded("Java_com_zo_ThreadKt_zo_1runOnMainThreadDelayedCallback",
+  zo::core::guardedEntry(__PRETTY_FUNCTION__,
                     [id] { zo::core::Thread::runDelayedCallback(static_cast<int>(id)); });
 }
 

@@ -11,6 +11,8 @@
 namespace zo::core {
 namespace {
 
+// These lines are written with these exact texts on every compiler (the compilers spell a
+// signature each in their own way).
 constexpr const char* kGetEnvSignature = "JNIEnv *zo::core::(anonymous namespace)::getEnvInternal(JavaVM *)";
 constexpr const char* kGetStaticMethodInfoSignature =
     "static std::unique_ptr<JniMethodInfo> zo::core::JniUtils::getStaticMethodInfo(const char *, const char *, const "

@@ -3,6 +3,8 @@
 #include <zo/core/LambdaAwaiter.hpp>
 #include <zo/core/MessageBridgeUtils.hpp>
 
+#include <engine/Guarded.hpp>
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -13,10 +15,11 @@
 namespace zo::core {
 namespace {
 
+// The handler lookup's line is written with this exact text on every compiler (the compilers
+// spell a signature each in their own way); every other line names its writer with
+// __PRETTY_FUNCTION__.
 constexpr const char* kFindHandlerSignature =
     "zo::core::MessageHandler zo::core::MessageBridgeCpp::findHandler(const std::string &) const";
-constexpr const char* kCallCppSignature =
-    "virtual void zo::core::MessageBridgeCpp::callCpp(const std::string &, const std::string &)";
 
 // The JSON library's string writer, made once per thread and reused: every json::dump() makes a
 // new writer, and making one allocates its 512-byte indentation buffer. The value and the output
@@ -153,13 +156,10 @@ void MessageBridgeCpp::onReply(int number, const std::string& reply) {
 void MessageBridgeCpp::callCpp(const std::string& tag, const std::string& message) {
   const MessageHandler handler = findHandler(tag);
   if (!handler) return;
-  try {
-    handler(message);
-  } catch (const std::exception& e) {
-    logger_.error("%s: the handler of tag %s threw: %s", kCallCppSignature, tag.c_str(), e.what());
-  } catch (...) {
-    logger_.error("%s: the handler of tag %s threw an unknown exception", kCallCppSignature, tag.c_str());
-  }
+  const char* signature = __PRETTY_FUNCTION__;
+  engine::guarded([&] { handler(message); }, [&](const char* error) {
+    logger_.error("%s: the handler of tag %s threw: %s", signature, tag.c_str(), error);
+  });
 }
 
 MessageHandler MessageBridgeCpp::findHandler(const std::string& tag) const {

@@ -37,7 +37,7 @@ std::shared_ptr<Logger> PluginManager::logger_;
 void PluginManager::initializePlugins() {
   if (impl_) {
     // A second start would replace the message bridge under every bridge that holds it.
-    Logger::getSystemLogger().error("%s: the library has already started", "static void zo::core::PluginManager::initializePlugins()");
+    Logger::getSystemLogger().error("%s: the library has already started", __PRETTY_FUNCTION__);
     return;
   }
   PluginManagerUtils::initializePlugins(kVersion);

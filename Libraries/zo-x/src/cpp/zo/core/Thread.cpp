@@ -88,7 +88,7 @@ void Thread::runMainThreadCallback() {
     }
   }
   if (!found) {
-    Logger::getSystemLogger().error("%s: no main-thread function is queued", "static void zo::core::Thread::runMainThreadCallback()");
+    Logger::getSystemLogger().error("%s: no main-thread function is queued", __PRETTY_FUNCTION__);
     return;
   }
   function();
@@ -107,7 +107,7 @@ void Thread::runDelayedCallback(int id) {
     }
   }
   if (!found) {
-    Logger::getSystemLogger().error("%s: no delayed function has the id %d", "static void zo::core::Thread::runDelayedCallback(int)", id);
+    Logger::getSystemLogger().error("%s: no delayed function has the id %d", __PRETTY_FUNCTION__, id);
     return;
   }
   function();

@@ -2,19 +2,15 @@
 
 #include <zo/core/Logger.hpp>
 
-#include <stdexcept>
+#include <engine/Guarded.hpp>
 
 namespace zo::core::detail {
 
 void logRacedTaskError(std::exception_ptr error) noexcept {
-  static constexpr const char* kSignature = "zo::core::Task<void> zo::core::whenAny(Callables...)";
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    Logger::getSystemLogger().error("%s: a raced task ended with an exception: %s", kSignature, e.what());
-  } catch (...) {
-    Logger::getSystemLogger().error("%s: a raced task ended with an unknown exception", kSignature);
-  }
+  const char* signature = __PRETTY_FUNCTION__;
+  engine::guarded([&] { std::rethrow_exception(error); }, [signature](const char* text) {
+    Logger::getSystemLogger().error("%s: a raced task threw: %s", signature, text);
+  });
 }
 
 }  // namespace zo::core::detail
