@@ -21,12 +21,12 @@ void BannerAdHelper::load() {
 }
 
 bool BannerAdHelper::isVisible() const {
-  return visible_;
+  return frame_.visible;
 }
 
 void BannerAdHelper::setVisible(bool visible) {
   bridge_.call(tags_.setVisible(), core::toString(visible));
-  visible_ = visible;
+  frame_.visible = visible;
 }
 
 std::pair<float, float> BannerAdHelper::getAnchor() const {
@@ -68,38 +68,6 @@ void BannerAdHelper::setSize(float width, float height) {
   const nlohmann::json message{{"height", Pixels::truncate(height)}, {"width", Pixels::truncate(width)}};
   bridge_.call(tags_.setSize(), message.dump());
   frame_.size = {width, height};
-}
-
-std::pair<float, float> BannerAdHelper::getAnchorInternal() const {
-  return frame_.anchor;
-}
-
-void BannerAdHelper::setAnchorInternal(float x, float y) {
-  frame_.anchor = {x, y};
-}
-
-std::pair<float, float> BannerAdHelper::getPositionInternal() const {
-  return frame_.topLeft;
-}
-
-void BannerAdHelper::setPositionInternal(float x, float y) {
-  frame_.topLeft = {x, y};
-}
-
-std::pair<float, float> BannerAdHelper::getSizeInternal() const {
-  return frame_.size;
-}
-
-void BannerAdHelper::setSizeInternal(float width, float height) {
-  frame_.size = {width, height};
-}
-
-bool BannerAdHelper::isVisibleInternal() const {
-  return visible_;
-}
-
-void BannerAdHelper::setVisibleInternal(bool visible) {
-  visible_ = visible;
 }
 
 }  // namespace zo::ads

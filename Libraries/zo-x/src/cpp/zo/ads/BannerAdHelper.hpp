@@ -36,20 +36,20 @@ class BannerAdHelper {
   void setSize(float width, float height);
 
   // The stored values alone; nothing is sent.
-  std::pair<float, float> getAnchorInternal() const;
-  void setAnchorInternal(float x, float y);
-  std::pair<float, float> getPositionInternal() const;
-  void setPositionInternal(float x, float y);
-  std::pair<float, float> getSizeInternal() const;
-  void setSizeInternal(float width, float height);
-  bool isVisibleInternal() const;
-  void setVisibleInternal(bool visible);
+  std::pair<float, float> getAnchorInternal() const { return frame_.anchor; }
+  void setAnchorInternal(float x, float y) { frame_.anchor = {x, y}; }
+  /// The top left.
+  std::pair<float, float> getPositionInternal() const { return frame_.topLeft; }
+  void setPositionInternal(float x, float y) { frame_.topLeft = {x, y}; }
+  std::pair<float, float> getSizeInternal() const { return frame_.size; }
+  void setSizeInternal(float width, float height) { frame_.size = {width, height}; }
+  bool isVisibleInternal() const { return frame_.visible; }
+  void setVisibleInternal(bool visible) { frame_.visible = visible; }
 
  private:
   core::IMessageBridge& bridge_;
   MessageHelper tags_;
   BannerFrame<float> frame_;
-  bool visible_ = false;
 };
 
 }  // namespace zo::ads

@@ -8,10 +8,11 @@
 
 namespace zo::ads {
 
-/// A banner's geometry in the native frame (pixels, origin top left, y down): the anchor as
-/// fractions of the banner's size, the top-left corner and the size. The position is the anchor
-/// point; it is computed, never stored. Moving the anchor or changing the size keeps the anchor
-/// point where it was.
+/// A banner's geometry in the native frame (pixels, origin top left, y down): the visible flag,
+/// the anchor as fractions of the banner's size, the top-left corner and the size. The position
+/// is the anchor point; it is computed, never stored. Moving the anchor or changing the size keeps
+/// the anchor point where it was. The eight banner operations change the value alone (the null
+/// banner passes its banner calls to them); a network banner's BannerAdHelper tells the host too.
 ///
 /// `Unit` is `float` for the network banners, which keep exact values and send whole pixels, and
 /// `std::int32_t` for the null banner, which keeps whole pixels and truncates at every step.
@@ -19,9 +20,25 @@ template <typename Unit>
 struct BannerFrame {
   static_assert(std::is_same_v<Unit, float> || std::is_same_v<Unit, std::int32_t>);
 
+  bool visible = false;
   std::pair<float, float> anchor{0.0f, 0.0f};
   std::pair<Unit, Unit> topLeft{0, 0};
   std::pair<Unit, Unit> size{0, 0};
+
+  bool isVisible() const { return visible; }
+  void setVisible(bool value) { visible = value; }
+  std::pair<float, float> getAnchor() const { return anchor; }
+  void setAnchor(float x, float y) {
+    topLeft = topLeftForAnchor(x, y);
+    anchor = {x, y};
+  }
+  std::pair<float, float> getPosition() const { return position(); }
+  void setPosition(float x, float y) { topLeft = topLeftAt(x, y); }
+  std::pair<float, float> getSize() const { return {static_cast<float>(size.first), static_cast<float>(size.second)}; }
+  void setSize(float width, float height) {
+    topLeft = topLeftForSize(width, height);
+    size = {round(width), round(height)};
+  }
 
   static Unit round(float value) {
     if constexpr (std::is_same_v<Unit, float>) {

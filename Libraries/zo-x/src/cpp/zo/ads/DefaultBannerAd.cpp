@@ -6,7 +6,8 @@ namespace zo::ads {
 DefaultBannerAd::DefaultBannerAd(const std::string& prefix, core::IMessageBridge& bridge, core::ILogger& logger,
                                  const Destroyer& destroyer, const std::string& network, const std::string& adId,
                                  const std::pair<int, int>& size)
-    : TaggedAd(prefix, bridge, logger, nullptr, destroyer, network, adId, StrayLoad::Ignore),
+    : ForwardingBannerAd(Reads::FromTarget),
+      TaggedAd(prefix, bridge, logger, nullptr, destroyer, network, adId, StrayLoad::Ignore),
       geometry_(bridge, tags_, {static_cast<float>(size.first), static_cast<float>(size.second)}) {
   logIdentity(__PRETTY_FUNCTION__);
   auto handlers = loadHandlers([this] { onLoaded(); },
@@ -27,36 +28,12 @@ core::Task<bool> DefaultBannerAd::load() {
   return loadThrough(__PRETTY_FUNCTION__, [this] { geometry_.load(); });
 }
 
-bool DefaultBannerAd::isVisible() const {
-  return geometry_.isVisible();
+void DefaultBannerAd::forEachTarget(const std::function<void(BannerAdHelper&)>& call) {
+  call(geometry_);
 }
 
-void DefaultBannerAd::setVisible(bool visible) {
-  geometry_.setVisible(visible);
-}
-
-std::pair<float, float> DefaultBannerAd::getAnchor() const {
-  return geometry_.getAnchor();
-}
-
-void DefaultBannerAd::setAnchor(float x, float y) {
-  geometry_.setAnchor(x, y);
-}
-
-std::pair<float, float> DefaultBannerAd::getPosition() const {
-  return geometry_.getPosition();
-}
-
-void DefaultBannerAd::setPosition(float x, float y) {
-  geometry_.setPosition(x, y);
-}
-
-std::pair<float, float> DefaultBannerAd::getSize() const {
-  return geometry_.getSize();
-}
-
-void DefaultBannerAd::setSize(float width, float height) {
-  geometry_.setSize(width, height);
+const BannerAdHelper* DefaultBannerAd::firstTarget() const {
+  return &geometry_;
 }
 
 void DefaultBannerAd::onLoaded() {

@@ -2,42 +2,19 @@
 
 namespace zo::ads {
 
-GuardedBannerAd::GuardedBannerAd(const std::shared_ptr<IBannerAd>& ad) : GuardedAd(ad), bannerAd_(ad) {}
-
-bool GuardedBannerAd::isVisible() const {
-  return bannerAd_->isVisible();
-}
-
-void GuardedBannerAd::setVisible(bool visible) {
-  bannerAd_->setVisible(visible);
-}
-
-std::pair<float, float> GuardedBannerAd::getAnchor() const {
-  return bannerAd_->getAnchor();
-}
-
-void GuardedBannerAd::setAnchor(float x, float y) {
-  bannerAd_->setAnchor(x, y);
-}
-
-std::pair<float, float> GuardedBannerAd::getPosition() const {
-  return bannerAd_->getPosition();
-}
-
-void GuardedBannerAd::setPosition(float x, float y) {
-  bannerAd_->setPosition(x, y);
-}
-
-std::pair<float, float> GuardedBannerAd::getSize() const {
-  return bannerAd_->getSize();
-}
-
-void GuardedBannerAd::setSize(float width, float height) {
-  bannerAd_->setSize(width, height);
-}
+GuardedBannerAd::GuardedBannerAd(const std::shared_ptr<IBannerAd>& ad)
+    : ForwardingBannerAd(Reads::FromTarget), GuardedAd(ad), bannerAd_(ad) {}
 
 bool GuardedBannerAd::isDisplaying() const {
   return false;
+}
+
+void GuardedBannerAd::forEachTarget(const std::function<void(IBannerAd&)>& call) {
+  call(*bannerAd_);
+}
+
+const IBannerAd* GuardedBannerAd::firstTarget() const {
+  return bannerAd_.get();
 }
 
 }  // namespace zo::ads

@@ -6,7 +6,7 @@
 
 namespace zo::ads {
 
-MultiBannerAd::MultiBannerAd() = default;
+MultiBannerAd::MultiBannerAd() : ForwardingBannerAd(Reads::Told) {}
 
 MultiBannerAd::~MultiBannerAd() {
   handle_.clear();
@@ -14,7 +14,7 @@ MultiBannerAd::~MultiBannerAd() {
 
 MultiBannerAd& MultiBannerAd::addItem(const std::shared_ptr<IBannerAd>& item) {
   items_.push_back(item);
-  item->setVisible(visible_);
+  item->setVisible(told_.visible);
   // The relay holds the item weakly: the item owns the relay, so a strong reference would keep
   // the item alive for ever.
   std::weak_ptr<IBannerAd> weakItem = item;
@@ -67,12 +67,8 @@ core::Task<bool> MultiBannerAd::load() {
   co_return result;
 }
 
-bool MultiBannerAd::isVisible() const {
-  return visible_;
-}
-
 void MultiBannerAd::setVisible(bool visible) {
-  visible_ = visible;
+  told_.visible = visible;
   invalidate();
   const auto items = items_;
   for (const auto& item : items) {
@@ -90,32 +86,10 @@ void MultiBannerAd::invalidate() {
     activeItem_ = *first;
   }
   if (activeItem_) {
-    activeItem_->setVisible(visible_);
+    activeItem_->setVisible(told_.visible);
   }
   if (previous && previous != activeItem_) {
     previous->setVisible(false);
-  }
-}
-
-std::pair<float, float> MultiBannerAd::getAnchor() const {
-  return anchor_;
-}
-
-void MultiBannerAd::setAnchor(float x, float y) {
-  anchor_ = {x, y};
-  for (const auto& item : items_) {
-    item->setAnchor(x, y);
-  }
-}
-
-std::pair<float, float> MultiBannerAd::getPosition() const {
-  return position_;
-}
-
-void MultiBannerAd::setPosition(float x, float y) {
-  position_ = {x, y};
-  for (const auto& item : items_) {
-    item->setPosition(x, y);
   }
 }
 
@@ -129,10 +103,14 @@ std::pair<float, float> MultiBannerAd::getSize() const {
   return size;
 }
 
-void MultiBannerAd::setSize(float width, float height) {
+void MultiBannerAd::forEachTarget(const std::function<void(IBannerAd&)>& call) {
   for (const auto& item : items_) {
-    item->setSize(width, height);
+    call(*item);
   }
+}
+
+const IBannerAd* MultiBannerAd::firstTarget() const {
+  return items_.empty() ? nullptr : items_.front().get();
 }
 
 }  // namespace zo::ads

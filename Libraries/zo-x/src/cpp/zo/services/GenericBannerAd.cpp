@@ -7,7 +7,10 @@ namespace zo::services {
 GenericBannerAd::GenericBannerAd(const std::shared_ptr<ads::IBannerAd>& banner,
                                  const std::shared_ptr<ads::ICapper>& loadCapper,
                                  const std::shared_ptr<ads::IRetrier>& retrier)
-    : GenericAd(banner, loadCapper, retrier), banner_(banner), metrics_(0.0f, 1.0f, 1.0f) {
+    : ForwardingBannerAd(Reads::FromTarget),
+      GenericAd(banner, loadCapper, retrier),
+      banner_(banner),
+      metrics_(0.0f, 1.0f, 1.0f) {
   // In this order: the host sees the anchor's move before the density query.
   banner_->setAnchor(0.0f, 1.0f);
   metrics_ = ui::Metrics::fromPoint(1.0f);
@@ -18,39 +21,32 @@ float GenericBannerAd::ratio() const {
   return metrics_.toPixel();
 }
 
-bool GenericBannerAd::isVisible() const {
-  return banner_->isVisible();
+void GenericBannerAd::forEachTarget(const std::function<void(ads::IBannerAd&)>& call) {
+  call(*banner_);
 }
 
-void GenericBannerAd::setVisible(bool visible) {
-  banner_->setVisible(visible);
+const ads::IBannerAd* GenericBannerAd::firstTarget() const {
+  return banner_.get();
 }
 
-std::pair<float, float> GenericBannerAd::getAnchor() const {
-  const auto [x, y] = banner_->getAnchor();
-  return {x, 1.0f - y};
+// The anchor's y is flipped within the banner, the position's within the window; positions and
+// sizes are scaled by r.
+std::pair<float, float> GenericBannerAd::toTarget(Quantity quantity, std::pair<float, float> value) const {
+  const auto [x, y] = value;
+  if (quantity == Quantity::Anchor) {
+    return {x, 1.0f - y};
+  }
+  const float up = quantity == Quantity::Position ? screenHeight_ - y : y;
+  return {x * ratio(), up * ratio()};
 }
 
-void GenericBannerAd::setAnchor(float x, float y) {
-  banner_->setAnchor(x, 1.0f - y);
-}
-
-std::pair<float, float> GenericBannerAd::getPosition() const {
-  const auto [x, y] = banner_->getPosition();
-  return {x / ratio(), screenHeight_ - y / ratio()};
-}
-
-void GenericBannerAd::setPosition(float x, float y) {
-  banner_->setPosition(x * ratio(), (screenHeight_ - y) * ratio());
-}
-
-std::pair<float, float> GenericBannerAd::getSize() const {
-  const auto [width, height] = banner_->getSize();
-  return {width / ratio(), height / ratio()};
-}
-
-void GenericBannerAd::setSize(float width, float height) {
-  banner_->setSize(width * ratio(), height * ratio());
+std::pair<float, float> GenericBannerAd::fromTarget(Quantity quantity, std::pair<float, float> value) const {
+  const auto [x, y] = value;
+  if (quantity == Quantity::Anchor) {
+    return {x, 1.0f - y};
+  }
+  const float down = y / ratio();
+  return {x / ratio(), quantity == Quantity::Position ? screenHeight_ - down : down};
 }
 
 }  // namespace zo::services

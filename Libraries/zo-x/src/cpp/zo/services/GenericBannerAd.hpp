@@ -1,8 +1,10 @@
 #pragma once
 
-#include <zo/ads/IBannerAd.hpp>
+#include <zo/ads/ForwardingBannerAd.hpp>
 #include <zo/services/GenericAd.hpp>
 #include <zo/ui/Metrics.hpp>
+
+#include <functional>
 
 namespace zo::services {
 
@@ -10,20 +12,18 @@ namespace zo::services {
 /// the game frame (points, origin bottom left, y up) and the native frame of the wrapped banner
 /// (pixels, origin top left, y down). The pixel-per-point ratio r and the window height H are
 /// read once, at construction; nothing is rounded here.
-class GenericBannerAd : public ads::IBannerAd, public GenericAd {
+class GenericBannerAd : public ads::ForwardingBannerAd<>, public GenericAd {
  public:
   /// Anchors the wrapped banner at its bottom-left corner, the game frame's (0, 0).
   GenericBannerAd(const std::shared_ptr<ads::IBannerAd>& banner, const std::shared_ptr<ads::ICapper>& loadCapper,
                   const std::shared_ptr<ads::IRetrier>& retrier);
 
-  bool isVisible() const override;
-  void setVisible(bool visible) override;
-  std::pair<float, float> getAnchor() const override;
-  void setAnchor(float x, float y) override;
-  std::pair<float, float> getPosition() const override;
-  void setPosition(float x, float y) override;
-  std::pair<float, float> getSize() const override;
-  void setSize(float width, float height) override;
+ protected:
+  void forEachTarget(const std::function<void(ads::IBannerAd&)>& call) override;
+  const ads::IBannerAd* firstTarget() const override;
+  /// Anchor (x, y) <-> (x, 1 - y); position (x, y) <-> (x r, (H - y) r); size (w, h) <-> (w r, h r).
+  std::pair<float, float> toTarget(Quantity quantity, std::pair<float, float> value) const override;
+  std::pair<float, float> fromTarget(Quantity quantity, std::pair<float, float> value) const override;
 
  private:
   float ratio() const;

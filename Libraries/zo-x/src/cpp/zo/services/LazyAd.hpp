@@ -7,14 +7,16 @@
 #include <zo/core/Task.hpp>
 
 #include <memory>
+#include <utility>
 
 namespace zo::services {
 
 /// What the lazy banner and the lazy full-screen ad share: the ad they stand for, once it has
 /// arrived, and the one relay that listens to it. `Ad` is the interface they implement (and that
-/// their real ad implements).
-template <class Ad>
-class LazyAd : public Ad, public core::ObserverManager<ads::AdObserver> {
+/// their real ad implements); `Base` is the class that implements it for them, `Ad` itself by
+/// default.
+template <class Ad, class Base = Ad>
+class LazyAd : public Base, public core::ObserverManager<ads::AdObserver> {
  public:
   ~LazyAd() override { handle_.clear(); }
 
@@ -37,6 +39,9 @@ class LazyAd : public Ad, public core::ObserverManager<ads::AdObserver> {
   }
 
  protected:
+  template <class... Args>
+  explicit LazyAd(Args&&... args) : Base(std::forward<Args>(args)...) {}
+
   /// The first steps of `setAd`: the old ad stops relaying; an empty `ad` stops there (false, and
   /// the old ad stays in use); otherwise `relay` listens to the new ad, which becomes the ad.
   bool install(const std::shared_ptr<Ad>& ad, const ads::AdObserver& relay) {

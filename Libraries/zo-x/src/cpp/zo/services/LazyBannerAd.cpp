@@ -3,6 +3,8 @@
 
 namespace zo::services {
 
+LazyBannerAd::LazyBannerAd() : LazyAd(Reads::Told) {}
+
 void LazyBannerAd::setAd(const std::shared_ptr<ads::IBannerAd>& ad) {
   const bool installed =
       install(ad, ads::AdObserver{
@@ -13,17 +15,12 @@ void LazyBannerAd::setAd(const std::shared_ptr<ads::IBannerAd>& ad) {
   if (!installed) {
     return;
   }
-  ad_->setVisible(visible_);
-  ad_->setAnchor(anchor_.first, anchor_.second);
-  ad_->setPosition(position_.first, position_.second);
-  if (size_) {
-    ad_->setSize(size_->first, size_->second);
-  }
+  told_.applyTo(*ad_);
   core::noAwait(ad_->load());
 }
 
 void LazyBannerAd::onAdLoaded() {
-  if (visible_) {
+  if (told_.visible) {
     // A freshly loaded banner is shown again, before the game hears of the load.
     ad_->setVisible(false);
     ad_->setVisible(true);
@@ -31,51 +28,14 @@ void LazyBannerAd::onAdLoaded() {
   ads::AdEvents::loaded(*this);
 }
 
-bool LazyBannerAd::isVisible() const {
-  return visible_;
-}
-
-void LazyBannerAd::setVisible(bool visible) {
-  visible_ = visible;
+void LazyBannerAd::forEachTarget(const std::function<void(ads::IBannerAd&)>& call) {
   if (ad_) {
-    ad_->setVisible(visible);
+    call(*ad_);
   }
 }
 
-std::pair<float, float> LazyBannerAd::getAnchor() const {
-  return anchor_;
-}
-
-void LazyBannerAd::setAnchor(float x, float y) {
-  anchor_ = {x, y};
-  if (ad_) {
-    ad_->setAnchor(x, y);
-  }
-}
-
-std::pair<float, float> LazyBannerAd::getPosition() const {
-  return position_;
-}
-
-void LazyBannerAd::setPosition(float x, float y) {
-  position_ = {x, y};
-  if (ad_) {
-    ad_->setPosition(x, y);
-  }
-}
-
-std::pair<float, float> LazyBannerAd::getSize() const {
-  if (size_) {
-    return *size_;
-  }
-  return ad_ ? ad_->getSize() : std::pair<float, float>{0.0f, 0.0f};
-}
-
-void LazyBannerAd::setSize(float width, float height) {
-  size_ = std::pair<float, float>{width, height};
-  if (ad_) {
-    ad_->setSize(width, height);
-  }
+const ads::IBannerAd* LazyBannerAd::firstTarget() const {
+  return ad_.get();
 }
 
 }  // namespace zo::services
