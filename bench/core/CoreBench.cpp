@@ -87,9 +87,15 @@ void CallAsyncInline(benchmark::State& state) {
 }
 BENCHMARK(CallAsyncInline);
 
+zo::core::CompleteAsynchronously awaitReply(zo::core::IMessageBridge& bridge, const std::string& message,
+                                            std::string& out) {
+  out = co_await bridge.callAsync(kTag, message);
+}
+
 // The library's own share of an inline async round trip: the same over a transport that answers
-// at once, without JNI and the host.
-void CallAsyncInlineWithoutHost(benchmark::State& state) {
+// at once, without JNI and the host. The second form sends text with non-ASCII characters (a
+// localised notification text), which the JSON library escapes.
+void inlineWithoutHost(benchmark::State& state, const std::string& message) {
   zo::core::Logger quiet = zo::core::Logger::nullLogger();
   zo::core::MessageBridgeCpp* self = nullptr;
   int counter = 0;
@@ -100,12 +106,19 @@ void CallAsyncInlineWithoutHost(benchmark::State& state) {
   self = &bridge;
   std::string reply;
   for (auto _ : state) {
-    awaitReply(bridge, reply);
+    awaitReply(bridge, message, reply);
     benchmark::DoNotOptimize(reply);
   }
   if (reply != "pong") state.SkipWithError("the inline answer did not arrive");
 }
+
+void CallAsyncInlineWithoutHost(benchmark::State& state) { inlineWithoutHost(state, kMessage); }
 BENCHMARK(CallAsyncInlineWithoutHost);
+
+void CallAsyncInlineWithoutHostUnicode(benchmark::State& state) {
+  inlineWithoutHost(state, "{\"body\":\"Der n\u00e4chste Level wartet \u2013 spiel weiter! \U0001F3B2\",\"tag\":3}");
+}
+BENCHMARK(CallAsyncInlineWithoutHostUnicode);
 
 zo::core::Task<int> ready(int value) { co_return value; }
 

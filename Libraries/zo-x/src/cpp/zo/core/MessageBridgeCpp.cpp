@@ -21,27 +21,14 @@ namespace {
 constexpr const char* kFindHandlerSignature =
     "zo::core::MessageHandler zo::core::MessageBridgeCpp::findHandler(const std::string &) const";
 
-// The JSON library's string writer, made once per thread and reused: every json::dump() makes a
-// new writer, and making one allocates its 512-byte indentation buffer. The value and the output
-// keep their capacity between uses.
-class JsonStringWriter {
- public:
-  JsonStringWriter() : serializer_(nlohmann::detail::output_adapter<char>(out_), ' ') {}
-
-  // Appends `text` as a JSON string: escaped, non-ASCII as UTF-8; text that is not UTF-8 throws
-  // the library's type_error.
-  void append(std::string& target, const std::string& text) {
-    value_.get_ref<std::string&>() = text;
-    out_.clear();
-    serializer_.dump(value_, false, false, 0);
-    target += out_;
-  }
-
- private:
-  std::string out_;
-  nlohmann::json value_ = std::string();
-  nlohmann::detail::serializer<nlohmann::json> serializer_;
-};
+// Appends `text` as a JSON string written by the JSON library: escaped, non-ASCII as UTF-8;
+// text that is not UTF-8 throws the library's type_error. The value is made once per thread and
+// keeps its capacity between uses.
+void appendLibraryJsonString(std::string& target, const std::string& text) {
+  thread_local nlohmann::json value = std::string();
+  value.get_ref<std::string&>() = text;
+  target += value.dump();
+}
 
 // What a byte of a message needs inside a JSON string: nothing (printable ASCII), a backslash
 // before it ('"' and '\\'), or the JSON library (control characters, non-ASCII).
@@ -71,8 +58,7 @@ void appendJsonString(std::string& out, const std::string& text) {
     if (need == ByteNeed::Nothing) continue;
     if (need == ByteNeed::Library) {
       out.resize(start);
-      thread_local JsonStringWriter writer;
-      writer.append(out, text);
+      appendLibraryJsonString(out, text);
       return;
     }
     // Runs between the characters to escape are appended whole.
