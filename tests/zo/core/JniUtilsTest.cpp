@@ -27,28 +27,32 @@ class JniUtilsTest : public ::testing::Test {
   zo::testing::SystemLogCapture log;
 };
 
-TEST_F(JniUtilsTest, TheEnvIsComputedOncePerThread) {
-  FakeJavaVM vm(JNI_OK);
-  engine::JniHelper::setJavaVM(vm.vm());
-  onFreshThread([&] {
-    EXPECT_EQ(JniUtils::getEnv(), vm.env());
-    EXPECT_EQ(JniUtils::getEnv(), vm.env());
-  });
-  EXPECT_EQ(vm.getEnvCalls.load(), 1);
-  EXPECT_EQ(vm.attachCalls.load(), 0);
-  EXPECT_EQ(vm.detachCalls.load(), 0);
+TEST_F(JniUtilsTest, TheEnvIsComputedOncePerThreadAndAThreadItAttachesIsDetachedOnceWhenItEnds) {
+  struct Case {
+    jint getEnvResult;
+    int attaches;
+    int detaches;
+  };
+  for (const Case& c : {Case{JNI_OK, 0, 0}, Case{JNI_EDETACHED, 1, 1}}) {
+    FakeJavaVM vm(c.getEnvResult);
+    engine::JniHelper::setJavaVM(vm.vm());
+    onFreshThread([&] {
+      EXPECT_EQ(JniUtils::getEnv(), vm.env());
+      EXPECT_EQ(JniUtils::getEnv(), vm.env());
+      EXPECT_EQ(vm.detachCalls.load(), 0);  // not before the thread ends
+    });
+    EXPECT_EQ(vm.getEnvCalls.load(), 1) << c.getEnvResult;
+    EXPECT_EQ(vm.attachCalls.load(), c.attaches) << c.getEnvResult;
+    EXPECT_EQ(vm.detachCalls.load(), c.detaches) << c.getEnvResult;
+  }
 }
 
-TEST_F(JniUtilsTest, AThreadItAttachesIsDetachedOnceWhenItEnds) {
-  FakeJavaVM vm(JNI_EDETACHED);
-  engine::JniHelper::setJavaVM(vm.vm());
-  onFreshThread([&] {
-    EXPECT_EQ(JniUtils::getEnv(), vm.env());
-    EXPECT_EQ(JniUtils::getEnv(), vm.env());
-    EXPECT_EQ(vm.detachCalls.load(), 0);
-  });
-  EXPECT_EQ(vm.attachCalls.load(), 1);
-  EXPECT_EQ(vm.detachCalls.load(), 1);
+TEST_F(JniUtilsTest, SetVmWritesTheOneVmOfTheProcess) {
+  FakeJavaVM vm(JNI_OK);
+  JniUtils::setVm(vm.vm());
+  EXPECT_EQ(JniUtils::getVm(), vm.vm());
+  EXPECT_EQ(engine::JniHelper::getJavaVM(), vm.vm());
+  onFreshThread([&] { EXPECT_EQ(engine::JniHelper::getEnv(), JniUtils::getEnv()); });
 }
 
 TEST_F(JniUtilsTest, FailuresAreLoggedAndCachedForTheThread) {
