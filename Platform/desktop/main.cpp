@@ -1,7 +1,9 @@
 // pairo, the desktop runner: starts the JVM with the host, loads the native library as the host
 // application does, starts the library on the engine thread (this thread), runs frames and prints
-// the host's transcript.
+// the host's transcript. With --ads it also runs a round of the ad layer (AdsRound) over the
+// package's ad configuration, against the networks as the host configuration sets them.
 
+#include "AdsRound.hpp"
 #include "Screenshots.hpp"
 #include "host/HostControl.hpp"
 #include "host/JvmHost.hpp"
@@ -9,6 +11,7 @@
 #include <zo/core/PluginManager.hpp>
 
 #include <engine/Director.hpp>
+#include <engine/GLView.hpp>
 #include <engine/Renderer.hpp>
 
 #include <nlohmann/json.hpp>
@@ -17,15 +20,19 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 
 namespace {
 
 constexpr int kFrames = 60;
+/// The longest ad round, in frames.
+constexpr int kAdFrames = 60 * 300;
+constexpr const char* kAdConfiguration = ZO_RESOURCES_DIR "/json/ads_config_android.json";
 
 int usage() {
-  std::fprintf(stderr, "usage: pairo [--host-config FILE] [--screenshots DIR]\n");
+  std::fprintf(stderr, "usage: pairo [--host-config FILE] [--screenshots DIR] [--ads]\n");
   return 2;
 }
 
@@ -43,8 +50,11 @@ bool readFile(const std::string& path, std::string& text) {
 int main(int argc, char** argv) {
   std::string configJson = "{}";
   std::string screenshotFolder;
+  bool ads = false;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--host-config") == 0 && i + 1 < argc) {
+    if (std::strcmp(argv[i], "--ads") == 0) {
+      ads = true;
+    } else if (std::strcmp(argv[i], "--host-config") == 0 && i + 1 < argc) {
       if (!readFile(argv[++i], configJson)) {
         std::fprintf(stderr, "pairo: cannot read the host configuration %s\n", argv[i]);
         return 1;
@@ -75,11 +85,27 @@ int main(int argc, char** argv) {
   // The desktop draws as the phone does (without a usable EGL display the engine only records).
   director->getRenderer()->setDrawingEnabled(true);
   const float dt = director->getAnimationInterval();
-  for (int frame = 0; frame < kFrames && !director->isEnded(); ++frame) {
+  std::unique_ptr<desktop::AdsRound> round;
+  if (ads) {
+    std::string adConfiguration;
+    if (!readFile(kAdConfiguration, adConfiguration)) {
+      std::fprintf(stderr, "pairo: cannot read the ad configuration %s\n", kAdConfiguration);
+      return 1;
+    }
+    // The game's window for the banners: 960 x 640 pixels, its 480 x 320 design at fixed height.
+    auto* view = engine::GLView::createWithRect("pairo", engine::Rect(0, 0, 960, 640));
+    director->setOpenGLView(view);
+    view->setDesignResolutionSize(480, 320, engine::ResolutionPolicy::FIXED_HEIGHT);
+    round = std::make_unique<desktop::AdsRound>(adConfiguration);
+  }
+  const int frames = round ? kAdFrames : kFrames;
+  for (int frame = 0; frame < frames && !director->isEnded() && !(round && round->done()); ++frame) {
     desktop::HostControl::tick(dt);
     director->step(dt);
+    if (round) round->update((frame + 1) * static_cast<double>(dt));
     if (!screenshotFolder.empty()) screenshots.afterFrame();
   }
+  if (round) std::cout << round->report();
   if (!screenshotFolder.empty()) {
     std::fprintf(stderr, "pairo: %d screenshot(s) in %s\n", screenshots.count(), screenshotFolder.c_str());
   }
