@@ -203,6 +203,20 @@ TEST_P(EachNetwork, ARewardedShowCompletesWhenTheRewardIsEarnedAndOnlyThen) {
   EXPECT_EQ(show(rewarded)->get(), AdResult::ClosedWithoutReward);
 }
 
+TEST_P(EachNetwork, AShowThatFailsEndsWithoutARewardAndTheNextShowProceeds) {
+  const auto& network = GetParam();
+  start(oneNetwork(network));
+  const auto rewarded = manager->getRewardedAd();
+  settle(rewarded);
+  host.configure(network.plugin, {{"show", "fail"}});
+  // AppLovin has no failed-show event: its host closes the show without a reward instead.
+  const bool failureEvent = std::string(network.plugin) != "AppLovin";
+  EXPECT_EQ(show(rewarded)->get(), failureEvent ? AdResult::Failed : AdResult::ClosedWithoutReward);
+  host.configure(network.plugin, {{"show", "reward"}});
+  settle(rewarded);
+  EXPECT_EQ(show(rewarded)->get(), AdResult::Completed);
+}
+
 TEST_P(EachNetwork, AnInterstitialCompletes) {
   const auto& network = GetParam();
   if (network.interstitialId == nullptr) GTEST_SKIP() << "the network has no interstitial";
@@ -391,6 +405,23 @@ TEST_F(AdScenarioJvmTest, ALoadThatIsNeverAnsweredMakesEveryShowNotLoaded) {
     run(0.2, [] { return false; });
   }
   EXPECT_EQ(host.sent("AdMobInterstitialAd_load_I1").size(), 1u);
+}
+
+TEST_F(AdScenarioJvmTest, OfflineShowsAreRefusedAndARefusedCreateIsANullAdThatNeverLoads) {
+  host.configure("AdMob", {{"create", "refuse"}});
+  start(json::parse(R"({"networks": [{"network": "ad_mob"}],
+      "ads": [{"format": "rewarded", "instance": {"network": "ad_mob", "id": "R1"}},
+              {"format": "interstitial", "instance": {"network": "ad_mob", "id": "I1"}}]})"));
+  // Both creations are refused, so both formats hold null ads inside their generic ads: a show
+  // tests the connection, then is not loaded.
+  for (const auto& ad : {manager->getRewardedAd(), manager->getInterstitialAd()}) {
+    const auto from = nextSeq();
+    EXPECT_EQ(show(ad)->get(), AdResult::NotLoaded);
+    EXPECT_EQ(received(from), (std::vector<std::string>{ConnectionTest}));
+    run(0.2, [] { return false; });
+  }
+  host.configure("Platform", {{"connected", false}});
+  EXPECT_EQ(show(manager->getRewardedAd())->get(), AdResult::NoConnection);
 }
 
 TEST_F(AdScenarioJvmTest, AStrayCloseOfAnotherNetworkEndsThePendingShow) {
