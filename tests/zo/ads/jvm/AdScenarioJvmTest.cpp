@@ -59,8 +59,8 @@ const std::vector<Network>& networks() {
        "VungleBridgeShowRewardedAd", "VungleBridgeLoadRewardedAd", "VR1", 0.5, "VungleBridgeOnClosed",
        R"({"ad_id":"VR1","rewarded":true})", nullptr, nullptr, false},
       {"app_lovin", "AppLovin", {{"network", "app_lovin"}, {"app_id", "placeholder-sdk-key"}}, "ignored",
-       "AppLovinBridgeShowRewardedAd", "AppLovinBridgeLoadRewardedAd", "", 0.5, "AppLovinBridgeOnRewardedAdClosed", "true",
-       nullptr, nullptr, false},
+       "AppLovinBridgeShowRewardedAd", "AppLovinBridgeLoadRewardedAd", "", 0.5, "AppLovinBridgeOnRewardedAdClosed",
+       "true", nullptr, nullptr, false},
   };
   return all;
 }

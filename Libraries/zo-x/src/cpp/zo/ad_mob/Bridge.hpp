@@ -35,7 +35,7 @@ class Bridge final : public bridge::Plugin<IBridge> {
   /// The host's size for a code, in native pixels; nothing for a malformed reply.
   std::optional<std::pair<int, int>> getBannerAdSize(int sizeCode) const;
   /// The four full-screen creations: the kept ad of the id, or the host's new one.
-  std::shared_ptr<ads::IFullScreenAd> createFullScreenAd(std::size_t createVerb, const std::string& adId,
+  std::shared_ptr<ads::IFullScreenAd> createFullScreenAd(const std::string& createTag, const std::string& adId,
                                                          const std::string& prefix,
                                                          const ads::DefaultFullScreenAd::ResultParser& parser);
   /// Runs when a made ad is destroyed: "DestroyAd", and the id is forgotten.

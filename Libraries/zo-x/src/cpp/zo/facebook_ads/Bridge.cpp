@@ -90,25 +90,26 @@ std::shared_ptr<ads::IBannerAd> Bridge::createNativeAd(const std::string& adId, 
 }
 
 std::shared_ptr<ads::IFullScreenAd> Bridge::createInterstitialAd(const std::string& adId) {
-  return createFullScreenAd(CreateInterstitialAd, adId, "FacebookInterstitialAd", &ads::HostDrivenAd::anyCompleted);
+  return createFullScreenAd(kTags[CreateInterstitialAd], adId, "FacebookInterstitialAd",
+                            &ads::HostDrivenAd::anyCompleted);
 }
 
 std::shared_ptr<ads::IFullScreenAd> Bridge::createRewardedAd(const std::string& adId) {
-  return createFullScreenAd(CreateRewardedAd, adId, "FacebookRewardedAd", &ads::HostDrivenAd::rewardedByText);
+  return createFullScreenAd(kTags[CreateRewardedAd], adId, "FacebookRewardedAd", &ads::HostDrivenAd::rewardedByText);
 }
 
 std::optional<std::pair<int, int>> Bridge::getBannerAdSize(int sizeCode) const {
   return ads_.bannerSize(__PRETTY_FUNCTION__, sizeCode);
 }
 
-std::shared_ptr<ads::IFullScreenAd> Bridge::createFullScreenAd(std::size_t createVerb, const std::string& adId,
+std::shared_ptr<ads::IFullScreenAd> Bridge::createFullScreenAd(const std::string& createTag, const std::string& adId,
                                                                const std::string& prefix,
                                                                const ads::DefaultFullScreenAd::ResultParser& parser) {
   logger_.debug("%s: id = %s", __PRETTY_FUNCTION__, adId.c_str());
   if (auto kept = ads_.find<ads::IFullScreenAd>(adId)) {
     return *kept;
   }
-  const ads::HostAds::Request request{__PRETTY_FUNCTION__, kFullScreenRefused, kTags[static_cast<Verb>(createVerb)],
+  const ads::HostAds::Request request{__PRETTY_FUNCTION__, kFullScreenRefused, createTag,
                                       adId, prefix};
   return ads_.createFullScreen(request, adId, parser, [this, adId] { destroyAd(adId); });
 }

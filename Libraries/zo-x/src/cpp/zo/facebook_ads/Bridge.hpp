@@ -30,7 +30,7 @@ class Bridge final : public bridge::Plugin<IBridge> {
   std::shared_ptr<ads::IFullScreenAd> createRewardedAd(const std::string& adId) override;
 
   std::optional<std::pair<int, int>> getBannerAdSize(int sizeCode) const;
-  std::shared_ptr<ads::IFullScreenAd> createFullScreenAd(std::size_t createVerb, const std::string& adId,
+  std::shared_ptr<ads::IFullScreenAd> createFullScreenAd(const std::string& createTag, const std::string& adId,
                                                          const std::string& prefix,
                                                          const ads::DefaultFullScreenAd::ResultParser& parser);
   bool destroyAd(const std::string& adId);
