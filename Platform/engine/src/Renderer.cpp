@@ -75,7 +75,8 @@ struct Renderer::State {
           if (c.state) c.state->release();
         }
       }
-      queues.assign(1, {});
+      queues.resize(1);
+      queues[0].clear();
       vertices.clear();
       indices.clear();
     }
@@ -573,6 +574,10 @@ void Renderer::render() {
     }
   }
   work.release();
+  // The emptied buffers serve the next frame (their memory stays), unless a command queued more.
+  if (gl_->queued.vertices.empty() && gl_->queued.queues.size() == 1 && gl_->queued.queues[0].empty()) {
+    std::swap(work, gl_->queued);
+  }
 }
 
 // --- the screen ---------------------------------------------------------------------------------

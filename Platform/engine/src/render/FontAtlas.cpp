@@ -97,8 +97,6 @@ FontAtlas* FontAtlas::get(const std::string& fontName, int pixelSize, int outlin
   return map.emplace(key, std::move(atlas)).first->second.get();
 }
 
-void FontAtlas::purge() { atlases().clear(); }
-
 FontAtlas::~FontAtlas() {
   safeRelease(texture_);
   safeRelease(image_);

@@ -28,8 +28,6 @@ class FontAtlas {
   /// a file through the search paths, then under "fonts/", then to the default face (bold when the
   /// name says so).
   static FontAtlas* get(const std::string& fontName, int pixelSize, int outlinePixels);
-  /// Forgets every atlas (tests).
-  static void purge();
   /// The font file a name resolves to ("" when none exists).
   static std::string resolveFontFile(const std::string& fontName);
 
