@@ -2,6 +2,7 @@
 #include <zo/ui/Dialog.hpp>
 #include <zo/ui/ScreenCapture.hpp>
 #include <zo/ui/Scale9SpriteWithHsv.hpp>
+#include <zo/ui/detail/ButtonEx.hpp>
 
 #include <engine/Director.hpp>
 #include <engine/Image.hpp>
@@ -9,6 +10,7 @@
 #include <engine/Scene.hpp>
 #include <engine/Sprite.hpp>
 #include <engine/SpriteFrame.hpp>
+#include <engine/SpriteFrameCache.hpp>
 #include <engine/Texture2D.hpp>
 #include <engine/TextureCache.hpp>
 #include <engine/testing/Driver.hpp>
@@ -189,6 +191,48 @@ TEST_F(CaptureTest, HsvSpriteTintsOnScreenAndSurvivesALostContext) {
   driver_.fireRendererRecreated();
   driver_.step();
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(near(screen(6 + 18 * i + (i == 2 ? 2 : 0), 14), expected[i])) << "after: sprite " << i;
+}
+
+}  // namespace
+}  // namespace zo
+
+namespace zo {
+namespace {
+
+TEST_F(CaptureTest, ExtendedButtonIsGreyWhenDisabledAndItsPressedImageBrighter) {
+  scene_->removeAllChildren();
+  auto* frames = engine::SpriteFrameCache::getInstance();
+  frames->addSpriteFrame(solidFrame("red", 255, 0, 0), "red.png");
+  frames->addSpriteFrame(solidFrame("half", 128, 128, 128), "half.png");
+  frames->addSpriteFrame(solidFrame("half-pressed", 128, 128, 128), "half-pressed.png");
+  auto place = [&](detail::ButtonEx* b, float x) {
+    b->setScale9Enabled(true);
+    b->setContentSize(engine::Size(16, 16));
+    b->setPressedActionEnabled(false);
+    b->setPosition(x, 24);
+    scene_->addChild(b);
+  };
+  auto* onlyNormal = detail::ButtonEx::create("red.png", "", "", engine::Widget::TextureResType::PLIST);
+  auto* withPressed = detail::ButtonEx::create("half.png", "half-pressed.png", "", engine::Widget::TextureResType::PLIST);
+  ASSERT_TRUE(onlyNormal && withPressed);
+  withPressed->pressedStateBrightness(0.2f);
+  place(onlyNormal, 16);
+  place(withPressed, 48);
+  driver_.step();
+  EXPECT_TRUE(near(screen(16, 24), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(screen(48, 24), {128, 128, 128, 255}));
+
+  onlyNormal->setEnabled(false);
+  driver_.touchBegan(engine::Vec2(48, 24));
+  driver_.step();
+  EXPECT_TRUE(near(screen(16, 24), {79, 79, 79, 255})) << "the normal image at saturation 0";
+  EXPECT_TRUE(near(screen(48, 24), {179, 179, 179, 255})) << "the pressed image 0.2 brighter";
+
+  onlyNormal->setEnabled(true);
+  driver_.touchEnded(engine::Vec2(48, 24));
+  driver_.step();
+  EXPECT_TRUE(near(screen(16, 24), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(screen(48, 24), {128, 128, 128, 255}));
 }
 
 }  // namespace
