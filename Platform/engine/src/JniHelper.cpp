@@ -65,9 +65,9 @@ bool JniHelper::clearException(JNIEnv* env) { return jni::ExceptionCheck::clearP
 extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
-  JNIEnv* env = nullptr;
-  if (vm->GetEnv(reinterpret_cast<void**>(&env), engine::jni::kVersion) != JNI_OK) return JNI_ERR;
   engine::JniHelper::setJavaVM(vm);
+  JNIEnv* env = engine::JniHelper::getEnv();
+  if (!env) return JNI_ERR;
   std::call_once(engine::loadOnce, [env] {
     if (!engine::nativeMain) return;
     // Nothing may cross back into the VM's System.load.
