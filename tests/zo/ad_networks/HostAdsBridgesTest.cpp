@@ -130,6 +130,16 @@ TEST_F(HostAdsBridgesTest, AMalformedBannerSizeGivesNoAdAndUndoesTheHostsBanner)
   }
 }
 
+TEST_F(HostAdsBridgesTest, IdsAndHostTextAreLoggedAsTheyStandNeverAsFormats) {
+  ad_mob::Bridge bridge(host, logger, destroyer);
+  const auto ad = bridge.createInterstitialAd("%s%n");
+  auto loaded = startTask(ad->load());
+  host.deliver("AdMobInterstitialAd_onFailedToLoad_%s%n", R"({"code":3,"message":"%s%n%d"})");
+  EXPECT_FALSE(loaded->get());
+  EXPECT_EQ(log.count("id = %s%n"), 4u);  // asked for, made, loading, failed
+  EXPECT_EQ(log.count("message = %s%n%d"), 1u);
+}
+
 TEST_F(HostAdsBridgesTest, AdColonySendsItsZonesAsAListAndNothingUntilTheTaskRuns) {
   ad_colony::Bridge bridge(host, logger, destroyer);
   auto never = bridge.initialize("app", {});

@@ -217,6 +217,19 @@ TEST_P(EachNetwork, AShowThatFailsEndsWithoutARewardAndTheNextShowProceeds) {
   EXPECT_EQ(show(rewarded)->get(), AdResult::Completed);
 }
 
+TEST_P(EachNetwork, EachClickReachesTheGameOnce) {
+  const auto& network = GetParam();
+  start(oneNetwork(network));
+  const auto rewarded = manager->getRewardedAd();
+  int clicks = 0;
+  rewarded->addObserver({{}, {}, [&] { ++clicks; }});
+  settle(rewarded);
+  host.configure(network.plugin, {{"clickBeforeClose", true}});
+  EXPECT_EQ(show(rewarded)->get(), AdResult::Completed);
+  // Unity Ads' placements report no clicks.
+  EXPECT_EQ(clicks, std::string(network.plugin) == "UnityAds" ? 0 : 1);
+}
+
 TEST_P(EachNetwork, AnInterstitialCompletes) {
   const auto& network = GetParam();
   if (network.interstitialId == nullptr) GTEST_SKIP() << "the network has no interstitial";
@@ -392,6 +405,43 @@ TEST_F(AdScenarioJvmTest, TheWaterfallFallsThroughANetworkWithoutFill) {
   const auto tags = received(from);
   EXPECT_EQ(std::count(tags.begin(), tags.end(), "AdMobRewardedAd_show_R1"), 0);
   EXPECT_EQ(std::count(tags.begin(), tags.end(), "UnityAdsBridgeShowRewardedAd"), 1);
+}
+
+TEST_F(AdScenarioJvmTest, AFailedShowMovesOnToTheNextNetworkInTheSameShow) {
+  host.configure("AdMob", {{"show", "fail"}});
+  start(json::parse(R"({"networks": [{"network": "ad_mob"}, {"network": "facebook_ads"}],
+      "ads": [{"format": "interstitial", "instance": [{"network": "ad_mob", "id": "I1"},
+                                                      {"network": "facebook_ads", "id": "F1"}]}]})"));
+  const auto interstitial = manager->getInterstitialAd();
+  run(3.0, [&] { return host.state("FacebookAds")["ads"]["F1"]["loaded"] == true; });
+  const auto from = nextSeq();
+  EXPECT_EQ(show(interstitial)->get(), AdResult::Completed);
+  const auto tags = received(from);
+  const std::vector<std::string> order{ConnectionTest, "AdMobInterstitialAd_show_I1", "AdMobInterstitialAd_load_I1",
+                                       "FacebookInterstitialAd_show_F1", "FacebookInterstitialAd_load_F1"};
+  EXPECT_EQ(tags, order);
+}
+
+TEST_F(AdScenarioJvmTest, TheFirstBannerOfTheWaterfallToHaveLoadedHoldsTheScreen) {
+  host.configure("AdMob", {{"loadDelay", 2.0}});
+  host.configure("FacebookAds", {{"loadDelay", 0.5}});
+  start(json::parse(R"({"networks": [{"network": "ad_mob"}, {"network": "facebook_ads"}],
+      "ads": [{"format": "banner", "instance": [{"network": "ad_mob", "id": "B1"},
+                                                {"network": "facebook_ads", "id": "FB1"}]}]})"));
+  const auto banner = manager->getBannerAd();
+  banner->setVisible(true);
+  // Both items are asked at once; Facebook's loads first and is shown.
+  EXPECT_EQ(host.sent("AdMobBannerAd_load_B1").size(), 1u);
+  EXPECT_EQ(host.sent("FacebookBannerAd_load_FB1").size(), 1u);
+  run(1.0, [] { return false; });
+  EXPECT_EQ(host.state("FacebookAds")["ads"]["FB1"]["visible"], true);
+  EXPECT_EQ(host.state("AdMob")["ads"]["B1"]["visible"], false);
+  // AdMob's, earlier in the waterfall, takes the screen when it loads.
+  run(2.0, [] { return false; });
+  EXPECT_EQ(host.state("AdMob")["ads"]["B1"]["visible"], true);
+  EXPECT_EQ(host.state("FacebookAds")["ads"]["FB1"]["visible"], false);
+  // The largest width and height over the items, in points.
+  EXPECT_EQ(banner->getSize(), std::make_pair(320.0f, 50.0f));
 }
 
 TEST_F(AdScenarioJvmTest, ALoadThatIsNeverAnsweredMakesEveryShowNotLoaded) {
