@@ -444,6 +444,21 @@ TEST_F(AdScenarioJvmTest, TheFirstBannerOfTheWaterfallToHaveLoadedHoldsTheScreen
   EXPECT_EQ(banner->getSize(), std::make_pair(320.0f, 50.0f));
 }
 
+TEST_F(AdScenarioJvmTest, RetriesUnderALoadCapperAreSilentUntilItsIntervalHasPassed) {
+  host.configure("AdMob", {{"load", "nofill"}});
+  start(json::parse(R"({"networks": [{"network": "ad_mob"}],
+      "ads": [{"format": "interstitial", "load_interval": 10, "reload_params": [2, 2, 10],
+               "instance": {"network": "ad_mob", "id": "I1"}}]})"));
+  run(20.0, [] { return false; }, 0.05f);
+  std::vector<double> loads;
+  for (const auto& entry : host.sent("AdMobInterstitialAd_load_I1")) loads.push_back(entry["t"].get<double>());
+  // The first load fails 0.5 s later; the attempts after 2 + u and 4 + u s fall within the 10 s
+  // of the capper and send nothing; the one after 8 + u s sends.
+  ASSERT_GE(loads.size(), 2u) << host.printable();
+  EXPECT_GE(loads[1] - loads[0], 0.5 + 2 + 4 + 8);
+  EXPECT_LT(loads[1] - loads[0], 0.5 + 2 + 4 + 8 + 3 + 0.2);
+}
+
 TEST_F(AdScenarioJvmTest, ALoadThatIsNeverAnsweredMakesEveryShowNotLoaded) {
   host.configure("AdMob", {{"load", "never"}});
   start(json::parse(R"({"networks": [{"network": "ad_mob"}],
