@@ -77,6 +77,12 @@ bool GameData::initFromJSON(const std::string& text) {
       engine::log("%s: the saved game is not an object", TAG);
       return false;
     }
+    // Taken before the checks: after a failed load the game resets and saves, and a high score
+    // that still reads must not go with the rest. A load that succeeds reads it again below.
+    if (auto high = document.FindMember("high_score");
+        high != document.MemberEnd() && high->value.IsInt() && high->value.GetInt() > highScore_) {
+      highScore_ = high->value.GetInt();
+    }
     for (const Member& member : kMembers) {
       auto it = document.FindMember(member.key);
       if (it == document.MemberEnd()) {

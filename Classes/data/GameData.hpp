@@ -27,9 +27,11 @@ class GameData : public Persistable {
   bool save(const std::string& name) override;
   std::string toJSON() override;
   /// Not JSON (the empty text of a missing file, and text nested deeper than
-  /// JSONUtils::MaxNesting, included): keeps the values and answers `configLevelData()`. Any of the eight members missing or of the wrong kind, a root that is not
-  /// an object, or a level below 1: answers false and changes nothing. Otherwise reads every member
-  /// and applies the level template when there is no unfinished board.
+  /// JSONUtils::MaxNesting, included): keeps the values and answers `configLevelData()`. Any of the
+  /// eight members missing or of the wrong kind, a root that is not an object, or a level below 1:
+  /// answers false and changes nothing but the high score, which takes a higher integer
+  /// "high_score" of the object (the file itself is then kept as ".corrupt" by `load`). Otherwise
+  /// reads every member and applies the level template when there is no unfinished board.
   bool initFromJSON(const std::string& text) override;
 
   virtual int getLevel() const { return level_; }

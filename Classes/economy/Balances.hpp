@@ -5,9 +5,10 @@
 //
 // Balances stay within 0 .. INT32_MAX: changes saturate at both ends. A missing file means all
 // balances are 0; a file that does not read is kept as "<file>.corrupt" and the balances start at 0.
+// The file is written on the engine thread (a purchase is on disk before it is answered).
 // Not a singleton, so a test can restart it from its file.
 
-#include "utils/DurableFile.hpp"
+#include <engine/DurableFile.hpp>
 
 #include <array>
 #include <cstdint>
@@ -35,6 +36,6 @@ class Balances {
   static int indexOf(const std::string& id);
   void load();
 
-  DurableFile file_;
+  engine::DurableFile file_;
   std::array<int, 3> values_{};
 };

@@ -6,6 +6,7 @@
 
 #include <engine/Create.hpp>
 #include <engine/Director.hpp>
+#include <engine/DurableFile.hpp>
 #include <engine/FileUtils.hpp>
 #include <engine/Scene.hpp>
 #include <engine/SpriteFrameCache.hpp>
@@ -103,6 +104,7 @@ std::vector<std::string> BoardFixture::effects() const {
 }
 
 std::string BoardFixture::savedFile() const {
+    engine::DurableFile::waitForWriter();  // saves are written on the engine's writer thread
     std::ifstream in(dir_ / "writable" / GameData::FileName);
     std::stringstream text;
     text << in.rdbuf();

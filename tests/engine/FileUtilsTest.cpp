@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "KernelFixture.hpp"
 
@@ -76,6 +78,22 @@ TEST_F(FileUtilsTest, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
   EXPECT_FALSE(files()->writeStringToFile("x", files()->getWritablePath() + "dir.json"));
   EXPECT_FALSE(files()->writeStringToFile("x", files()->getWritablePath() + "no/such/folder/f.txt"));
   EXPECT_EQ(files()->getStringFromFile(path), "second");
+}
+
+TEST_F(FileUtilsTest, TheFirstWriteIntoAFolderRemovesTemporariesThatAKilledWriterLeft) {
+  const std::string folder = files()->getWritablePath();
+  const std::vector<std::string> stale = {".gamedata.json.tmp-Ab3dE9", ".engine_settings.json.tmp-000000", ".x.tmp-zzzzzz"};
+  // Not of the pattern: no leading dot, a suffix of another length or with other characters.
+  const std::vector<std::string> kept = {"gamedata.json.tmp-Ab3dE9", ".x.tmp-abc", ".x.tmp-abcdefg", ".x.tmp-ab_de9",
+                                         ".gamedata.json", "notes.txt"};
+  for (const auto& name : stale) put("writable/" + name, "torn");
+  for (const auto& name : kept) put("writable/" + name, "mine");
+  put("other/.a.json.tmp-Ab3dE9", "another folder");
+
+  ASSERT_TRUE(files()->writeStringToFile("{}", folder + "data.json"));
+  for (const auto& name : stale) EXPECT_FALSE(fs::exists(folder + name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(folder + name)) << name;
+  EXPECT_TRUE(fs::exists(tempDir_ / "other" / ".a.json.tmp-Ab3dE9")) << "a folder not written is left alone";
 }
 
 TEST_F(FileUtilsTest, PlistDictionaryWithNestedValues) {

@@ -1,5 +1,6 @@
 #include <engine/Application.hpp>
 
+#include <engine/DurableFile.hpp>
 #include <engine/Log.hpp>
 
 namespace engine {
@@ -35,6 +36,8 @@ void Application::enterBackground() {
   if (background_) return;
   background_ = true;
   applicationDidEnterBackground();
+  // A process in the background may be ended without notice: what is queued reaches the disk now.
+  DurableFile::flushAll();
 }
 
 void Application::enterForeground() {

@@ -2,6 +2,7 @@
 
 #include <engine/ActionManager.hpp>
 #include <engine/AutoreleasePool.hpp>
+#include <engine/DurableFile.hpp>
 #include <engine/EventDispatcher.hpp>
 #include <engine/GLView.hpp>
 #include <engine/Log.hpp>
@@ -159,6 +160,8 @@ void Director::setContentScaleFactor(float factor) {
 void Director::end() { endRequested_ = true; }
 
 void Director::reset() {
+  // A write queued by the test before must not land in (or fail into) the next one.
+  DurableFile::reset();
   endScene();
   actionManager_->removeAllActions();
   eventDispatcher_->removeAllEventListeners();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,18 @@ std::string join(const std::string& a, const std::string& b) {
   if (b.empty()) return a;
   if (a.back() == '/') return a + b;
   return a + "/" + b;
+}
+
+// Flushes a folder's entries (a rename into it) to disk. A file system that cannot flush a folder
+// answers EINVAL; its entries are as durable as it makes them.
+bool syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+  const int saved = errno;
+  ::close(fd);
+  errno = saved;
+  return ok;
 }
 
 bool regularFileExists(const std::string& path) {
@@ -223,7 +236,8 @@ bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::strin
   const auto slash = fullPath.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string(".") : fullPath.substr(0, slash);
   const std::string base = slash == std::string::npos ? fullPath : fullPath.substr(slash + 1);
-  std::string temp = join(folder, "." + base + ".tmp-XXXXXX");
+  removeStaleTemporariesOnce(folder);
+  std::string temp = join(folder, "." + base + kTemporaryInfix + "XXXXXX");
   int fd = ::mkstemp(temp.data());
   if (fd < 0) {
     logWithPriority(LogPriority::Error, kLogTag, "FileUtils: cannot create a temporary file for %s: %s", fullPath.c_str(),
@@ -251,8 +265,45 @@ bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::strin
     ::unlink(temp.c_str());
     return false;
   }
+  // The rename is an entry of the folder: flushing the folder makes it survive a power cut.
+  if (!syncFolder(folder)) {
+    logWithPriority(LogPriority::Error, kLogTag, "FileUtils: flushing the folder of %s failed: %s", fullPath.c_str(),
+                    std::strerror(errno));
+    return false;
+  }
   std::lock_guard<std::mutex> lock(writeMutex_);
   ++writeCounts_[fullPath];
+  return true;
+}
+
+void FileUtils::removeStaleTemporariesOnce(const std::string& folder) {
+  std::error_code ec;
+  std::string key = fs::path(folder).lexically_normal().string();
+  while (key.size() > 1 && key.back() == '/') key.pop_back();
+  // Held through the sweep: no write of this process goes into the folder before the sweep ends,
+  // so only temporaries of earlier processes are removed.
+  std::lock_guard<std::mutex> lock(sweepMutex_);
+  if (!sweptFolders_.insert(key).second) return;
+  int removed = 0;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!isTemporaryName(name) || !it->is_regular_file(ec)) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  if (removed > 0) {
+    logWithPriority(LogPriority::Info, kLogTag, "FileUtils: removed %d stale temporary file(s) in %s", removed, folder.c_str());
+  }
+}
+
+bool FileUtils::isTemporaryName(const std::string& name) {
+  // "." + the file's name + ".tmp-" + the six letters or digits mkstemp puts in.
+  static constexpr std::size_t infix = std::char_traits<char>::length(kTemporaryInfix);
+  if (name.size() < 2 + infix + 6 || name[0] != '.') return false;
+  const std::size_t at = name.size() - 6 - infix;
+  if (name.compare(at, infix, kTemporaryInfix) != 0) return false;
+  for (std::size_t i = name.size() - 6; i < name.size(); ++i) {
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  }
   return true;
 }
 

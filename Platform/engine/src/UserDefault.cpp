@@ -1,7 +1,5 @@
 #include <engine/UserDefault.hpp>
 
-#include <cstdio>
-
 #include <engine/FileUtils.hpp>
 #include <engine/JsonNesting.hpp>
 #include <engine/Log.hpp>
@@ -24,10 +22,9 @@ void UserDefault::ensureLoaded() {
   if (path == loadedFrom_) return;
   loadedFrom_ = path;
   values_ = json::object();
-  unsaved_ = false;
-  auto* files = FileUtils::getInstance();
-  if (!files->isFileExist(path)) return;
-  const std::string text = files->getStringFromFile(path);
+  file_ = DurableFile(path);
+  if (!file_.exists()) return;
+  const std::string text = file_.read();
   const bool tooDeep = jsonNestsDeeperThan(text, MAX_NESTING);
   if (tooDeep) logWithPriority(LogPriority::Error, kLogTag, "UserDefault: %s nests deeper than %zu levels", path.c_str(), MAX_NESTING);
   json parsed = tooDeep ? json(json::value_t::discarded) : json::parse(text, nullptr, false);
@@ -41,11 +38,9 @@ void UserDefault::ensureLoaded() {
     }
   }
   if (!valid) {
-    const std::string aside = path + ".corrupt";
-    std::remove(aside.c_str());
-    files->renameFile(path, aside);
-    logWithPriority(LogPriority::Error, kLogTag, "UserDefault: %s is damaged; moved to %s, starting empty", path.c_str(),
-                    aside.c_str());
+    file_.keepAsCorrupt();
+    logWithPriority(LogPriority::Error, kLogTag, "UserDefault: %s is damaged; moved to %s.corrupt, starting empty",
+                    path.c_str(), path.c_str());
     return;
   }
   values_ = std::move(parsed);
@@ -61,7 +56,6 @@ const json* UserDefault::find(const std::string& key, const char* type) {
 void UserDefault::put(const std::string& key, const char* type, json value) {
   ensureLoaded();
   values_[key] = json{{"type", type}, {"value", std::move(value)}};
-  unsaved_ = true;
   write();
 }
 
@@ -103,7 +97,6 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 void UserDefault::deleteValueForKey(const std::string& key) {
   ensureLoaded();
   if (values_.erase(key) == 0) return;
-  unsaved_ = true;
   write();
 }
 
@@ -115,16 +108,13 @@ bool UserDefault::hasKey(const std::string& key) {
 bool UserDefault::flush() {
   ensureLoaded();
   // Every change was written when it was made; only a write that failed is left to do.
-  return !unsaved_ || write();
+  return file_.flush();
 }
 
-bool UserDefault::write() {
-  // Invalid UTF-8 in a string value is replaced rather than failing the whole write.
-  const std::string text = values_.dump(2, ' ', false, json::error_handler_t::replace);
-  const bool ok = FileUtils::getInstance()->writeStringToFile(text, getFilePath());
-  if (!ok) logWithPriority(LogPriority::Error, kLogTag, "UserDefault: could not write %s", getFilePath().c_str());
-  if (ok) unsaved_ = false;
-  return ok;
+void UserDefault::write() {
+  // Invalid UTF-8 in a string value is replaced rather than failing the whole write. A failed
+  // write is logged and retried by the file on later frames.
+  file_.write(values_.dump(2, ' ', false, json::error_handler_t::replace));
 }
 
 }  // namespace engine

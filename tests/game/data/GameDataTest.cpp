@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,34 @@ TEST_F(GameDataTest, AnIncompleteOrMistypedSavedGameFailsAndChangesNothing) {
   writeFile(path(), "{" + good + "}");
   EXPECT_TRUE(data_->load(GameData::FileName));
   EXPECT_EQ(data_->getScore(), 5);
+}
+
+TEST_F(GameDataTest, AFailedLoadKeepsTheFileAsideAndAHighScoreThatStillReads) {
+  // As the board starts a game: load, and reset when the load fails; the next save follows.
+  const std::string damaged =
+      R"({"score":5,"high_score":4200,"level":0,"time":12.5,"timeCombo":0.0,"isCheckCombo":false,"str_board":"1_1","rearrangeType":1})";
+  writeFile(path(), damaged);
+  ASSERT_FALSE(data_->load(GameData::FileName));
+  data_->resetGameData();
+  ASSERT_TRUE(data_->save(GameData::FileName));
+  EXPECT_EQ(readFile(path() + ".corrupt"), damaged);
+  EXPECT_NE(readFile(path()).find("\"high_score\":4200"), std::string::npos) << readFile(path());
+
+  // A lower one, one that is not an integer, and text that is not JSON leave the high score as it is;
+  // every damaged file is kept aside, replacing the one kept before.
+  const std::vector<std::string> others = {
+      R"({"high_score":100,"level":0})", R"({"high_score":"9999"})", R"({"high_score":9e9})", "{\"high_score\":99999"};
+  for (const std::string& text : others) {
+    writeFile(path(), text);
+    data_->load(GameData::FileName);
+    EXPECT_EQ(data_->getHighScore(), 4200) << text;
+    EXPECT_EQ(readFile(path() + ".corrupt"), text);
+    EXPECT_FALSE(std::filesystem::exists(path())) << text;
+  }
+  // A file that loads stays where it is.
+  ASSERT_TRUE(data_->save(GameData::FileName));
+  ASSERT_TRUE(data_->load(GameData::FileName));
+  EXPECT_TRUE(std::filesystem::exists(path()));
 }
 
 TEST_F(GameDataTest, AResetKeepsTheHighScore) {

@@ -3,6 +3,7 @@
 // A reset engine and a fresh writable folder per test, with the log captured.
 
 #include <engine/Director.hpp>
+#include <engine/DurableFile.hpp>
 #include <engine/FileUtils.hpp>
 #include <engine/LogCapture.hpp>
 
@@ -47,7 +48,9 @@ class DataFixture : public ::testing::Test {
 
   std::string writable(const std::string& name) const { return engine::FileUtils::getInstance()->getWritablePath() + name; }
 
+  // Both wait first for the engine's writer thread, which writes what the stores queue.
   static std::string readFile(const std::string& path) {
+    engine::DurableFile::waitForWriter();
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -59,7 +62,10 @@ class DataFixture : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << text;
   }
 
-  static int writes(const std::string& path) { return engine::FileUtils::getInstance()->getWriteCount(path); }
+  static int writes(const std::string& path) {
+    engine::DurableFile::waitForWriter();
+    return engine::FileUtils::getInstance()->getWriteCount(path);
+  }
 
   std::filesystem::path dir_;
 };

@@ -3,6 +3,7 @@
 #include <zo/core/DataInfo.hpp>
 #include <zo/core/Preferences.hpp>
 
+#include <engine/DurableFile.hpp>
 #include <engine/LogCapture.hpp>
 
 #include <gtest/gtest.h>
@@ -138,10 +139,13 @@ TEST_F(PreferencesTest, AFailedWriteIsRetriedOnLaterFrames) {
   // A non-empty folder where the file should be: the rename over it fails.
   std::filesystem::create_directories(path() + "/blocker");
   zo::set<zo::DataInfo<1, int>>(1);
-  stepFrames(2);
+  stepFrames(1);  // queued; the writer thread fails on it
+  engine::DurableFile::waitForWriter();
+  stepFrames(1);  // the failure reaches the engine thread, which queues the text again
+  engine::DurableFile::waitForWriter();
   EXPECT_GE(engine::LogCapture::count("failed to write"), 1u);
   std::filesystem::remove_all(path());
-  stepFrames(1);
+  stepFrames(2);
   EXPECT_EQ(readFile(path()), R"({"1":"1"})");
 }
 

@@ -8,7 +8,8 @@ namespace engine {
 /// The game's application object: the engine calls it to launch and when the application goes
 /// to the background or returns. One instance exists; it registers itself when constructed.
 /// The runner (or a test) calls `launch()` once, then `enterBackground()` / `enterForeground()`,
-/// which alternate: a repeated call in the same state does nothing.
+/// which alternate: a repeated call in the same state does nothing. `enterBackground` waits, after
+/// the application's hook, for every queued file write (DurableFile::flushAll).
 class Application {
  public:
   Application();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,11 @@ namespace engine {
 /// `searchPath/entry/name`; after all search paths, `root/entry/name` the same way. The first
 /// file that exists answers; "" when none does. Absolute names are answered as given.
 ///
-/// Writes are atomic: the text goes to a temporary file in the same folder, which is flushed and
-/// then renamed over the target, so a reader sees the old file or the new one, never a part.
+/// Writes are atomic: the text goes to a temporary file in the same folder (".<name>.tmp-XXXXXX"),
+/// which is flushed to disk and then renamed over the target, and the folder is flushed, so a
+/// reader sees the old file or the new one, never a part, also after a power cut. The first write
+/// into a folder in a process removes the temporaries that a killed process left there. Files
+/// that must survive failing writes go through `DurableFile`, which retries them.
 /// Engine thread, except the read and write functions, which are safe from any thread.
 class FileUtils {
  public:
@@ -74,7 +78,10 @@ class FileUtils {
 
  private:
   FileUtils();
+  static constexpr const char* kTemporaryInfix = ".tmp-";
   bool writeBytes(const char* bytes, std::size_t size, const std::string& fullPath);
+  void removeStaleTemporariesOnce(const std::string& folder);
+  static bool isTemporaryName(const std::string& name);
   std::string resolveSearchPath(const std::string& path) const;
 
   std::string root_;
@@ -83,6 +90,8 @@ class FileUtils {
   std::string writablePath_;
   mutable std::mutex writeMutex_;
   std::map<std::string, int> writeCounts_;
+  std::mutex sweepMutex_;
+  std::set<std::string> sweptFolders_;
 };
 
 }  // namespace engine

@@ -5,15 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <engine/DurableFile.hpp>
+
 namespace engine {
 
 /// The engine's key-value settings store: one JSON file in the writable folder
 /// ("engine_settings.json"), each value kept with its type (doubles written with 17 digits,
-/// so they read back exactly). Every set writes the file atomically, so a value survives a
-/// crash without a flush; flush writes only what a failed write left unsaved (callers that
-/// flush after each set cost one write per set). A file that does not parse is moved aside
-/// with ".corrupt" appended, an error line is written and the store starts empty; so is one
-/// nested deeper than MAX_NESTING levels (the store writes two). It is read on first use after the writable folder is
+/// so they read back exactly). Every set writes the file at once (a `DurableFile`, written on the
+/// engine thread), so a value survives a crash without a flush; a failed write is retried on later
+/// frames, and flush writes only what a failed write left unsaved (callers that flush after each
+/// set cost one write per set). A file that does not parse is moved aside with ".corrupt"
+/// appended, an error line is written and the store starts empty; so is one nested deeper than
+/// MAX_NESTING levels (the store writes two). It is read on first use after the writable folder is
 /// set, and again when the folder changes. Engine thread only.
 class UserDefault {
  public:
@@ -47,11 +50,11 @@ class UserDefault {
   void ensureLoaded();
   const nlohmann::json* find(const std::string& key, const char* type);
   void put(const std::string& key, const char* type, nlohmann::json value);
-  bool write();
+  void write();
 
   nlohmann::json values_ = nlohmann::json::object();
   std::string loadedFrom_;
-  bool unsaved_ = false;
+  DurableFile file_;
 };
 
 }  // namespace engine

@@ -40,6 +40,7 @@ void Preferences::initializeWithFilename(const std::string& fileName) {
   handler_->setCallback(DataHandler::RemoveCallback(
       [](unsigned long, const std::string&) { engine::reportAssertion(__FILE__, "remove0", __LINE__); }));
   filePath_ = engine::FileUtils::getInstance()->getWritablePath() + fileName;
+  file_ = engine::DurableFile(filePath_);
   data_ = readFile();
   initialized_ = true;
 }
@@ -106,15 +107,13 @@ bool Preferences::decrypt(const std::string& text, const std::string& salt, std:
 }
 
 void Preferences::updateData() {
-  const bool merged = merge();
-  if (merged || dirty_) writeFile();
+  if (merge()) writeFile();
 }
 
 bool Preferences::flush() {
   if (!initialized_) return false;
-  const bool merged = merge();
-  if (!merged && !dirty_) return true;
-  return writeFile();
+  if (merge()) writeFile();
+  return file_.flush();
 }
 
 bool Preferences::merge() { return merge(pending_); }
@@ -135,8 +134,7 @@ void Preferences::forceLoadData() {
 
 Preferences::Map Preferences::readFile() const {
   Map map;
-  auto* files = engine::FileUtils::getInstance();
-  const std::string text = files->getStringFromFile(filePath_);
+  const std::string text = file_.read();
   if (text.empty()) return map;
   const bool tooDeep = engine::jsonNestsDeeperThan(text, MaxNesting);
   if (tooDeep) {
@@ -147,10 +145,10 @@ Preferences::Map Preferences::readFile() const {
                                       : nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (root.is_null() && !root.is_discarded()) return map;  // an empty store is written as null
   if (!root.is_object()) {
-    // Keep the unreadable file for inspection before the first write-back replaces it.
+    // Keep the unreadable file for inspection; the first write-back makes a new one.
     engine::logWithPriority(engine::LogPriority::Error, "zo_x", "%s: %s does not hold a JSON object; kept as %s.corrupt",
                             "zo::Preferences::readFile()", filePath_.c_str(), filePath_.c_str());
-    files->writeStringToFile(text, filePath_ + ".corrupt");
+    file_.keepAsCorrupt();
     return map;
   }
   // A member that is not a string is skipped: dropping the members after it would lose them for
@@ -166,22 +164,13 @@ Preferences::Map Preferences::readFile() const {
   return map;
 }
 
-bool Preferences::writeFile() {
-  if (filePath_.empty()) return false;
+void Preferences::writeFile() {
   // A JSON object keeps its members in byte order of their names.
   nlohmann::json root;
   for (const auto& [key, value] : data_) root[key] = value;
   // A value that is not valid UTF-8 is written with U+FFFD in its place rather than making every
-  // later write-back fail.
-  const std::string text = root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (!engine::FileUtils::getInstance()->writeStringToFile(text, filePath_)) {
-    engine::logWithPriority(engine::LogPriority::Error, "zo_x", "%s: failed to write %s; trying again next frame",
-                            "zo::Preferences::writeFile()", filePath_.c_str());
-    dirty_ = true;
-    return false;
-  }
-  dirty_ = false;
-  return true;
+  // later write-back fail. The writer thread writes it; a failed write is retried on later frames.
+  file_.writeAsync(root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace zo

@@ -5,13 +5,16 @@
 // The store joins the data-handler registry at priority 0; its subclass decides how an item's id
 // and key become a storage key, what an unset item reads as and how a value is hashed. Writes are
 // buffered: `save` puts an entry in `pending_`, and a per-frame task of the engine scheduler merges
-// the pending entries into `data_` and rewrites the whole file once. The file is one compact JSON
-// object of strings, members in byte order of their names, replaced atomically (a temporary file
-// in the same folder, then a rename), so a crash leaves the old file or the new one.
+// the pending entries into `data_` and hands the whole file's text to the engine's writer thread
+// (an `engine::DurableFile`), which replaces the file atomically, so a crash leaves the old file
+// or the new one. A failed write is retried on later frames. The file is one compact JSON object
+// of strings, members in byte order of their names; a file that is not one is kept as ".corrupt".
 //
 // Engine thread only.
 
 #include <zo/core/DataHandler.hpp>
+
+#include <engine/DurableFile.hpp>
 
 #include <cstddef>
 #include <memory>
@@ -43,11 +46,10 @@ class Preferences {
   bool decrypt(const std::string& text, std::string& value) const;
   bool decrypt(const std::string& text, const std::string& salt, std::string& value) const;
 
-  /// The per-frame task: merges the pending entries and, when there were any (or the last write
-  /// failed), rewrites the file.
+  /// The per-frame task: merges the pending entries and, when there were any, queues the file.
   void updateData();
-  /// Merges now and writes now when anything is waiting; for the moments when the next frame may
-  /// never come (going to the background) or two stores must reach disk together.
+  /// Merges now and waits until the file is on disk (a failed write is tried once more); for the
+  /// moments when the next frame may never come or two stores must reach disk together.
   bool flush();
   bool merge();
   bool merge(Map& other);
@@ -73,15 +75,14 @@ class Preferences {
 
  private:
   Map readFile() const;
-  bool writeFile();
+  void writeFile();
 
   std::string filePath_;
+  engine::DurableFile file_;
   bool initialized_ = false;
   Map pending_;
   Map data_;
   std::unique_ptr<DataHandler> handler_;
-  // The last write failed: the next frame writes again even when nothing new is pending.
-  bool dirty_ = false;
 };
 
 }  // namespace zo
