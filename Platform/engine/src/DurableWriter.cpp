@@ -144,14 +144,16 @@ void DurableWriter::run() {
     order_.pop_front();
     std::string bytes = std::move(*slot.queued);
     slot.queued.reset();
-    const bool ok = writeHere(slot, std::move(bytes), lock);
-    if (!ok && scheduler_) {
-      Scheduler* scheduler = scheduler_;
-      std::string path = slot.path;
-      lock.unlock();
-      scheduler->runOnEngineThread([path] { instance().reportFailure(path); });
-      lock.lock();
-    }
+    slot.inHand = true;
+    ++inHand_;
+    Scheduler* scheduler = scheduler_;
+    lock.unlock();
+    const bool ok = FileUtils::getInstance()->writeStringToFile(bytes, slot.path);
+    // Posted while the version is still in hand: whoever waited for the writer finds the failure
+    // in the engine thread's queue.
+    if (!ok && scheduler) scheduler->runOnEngineThread([path = slot.path] { instance().reportFailure(path); });
+    lock.lock();
+    finishLocked(slot, ok, std::move(bytes));
   }
   running_ = false;
   done_.notify_all();

@@ -58,7 +58,8 @@ class DurableFile {
 
   /// `flush` for every file; whether every file's newest version is on disk.
   static bool flushAll();
-  /// Waits until the writer thread has nothing queued and nothing in hand (no retry).
+  /// Waits until the writer thread has nothing queued and nothing in hand (no retry); the failures
+  /// of what it wrote are then in the engine thread's queue, reported by the next frame.
   static void waitForWriter();
   /// While held, the writer thread takes no new version, so tests can queue several; release it
   /// before anything waits for the writer.
