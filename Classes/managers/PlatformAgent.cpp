@@ -29,6 +29,11 @@ PlatformAgent* PlatformAgent::getInstance() {
 
 PlatformAgent::PlatformAgent() { zo::core::noAwait(testConnection(&connected_)); }
 
+void PlatformAgent::resetForTesting() {
+  connected_ = false;
+  zo::core::noAwait(testConnection(&connected_));
+}
+
 std::string PlatformAgent::getVersionName() const { return zo::core::Platform::getVersionName(); }
 
 std::string PlatformAgent::getVersionCode() const { return zo::core::Platform::getVersionCode(); }

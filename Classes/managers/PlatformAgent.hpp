@@ -34,6 +34,8 @@ class PlatformAgent {
 
   /// A new agent with its own connection test (the game's lives for the whole process).
   PlatformAgent();
+  /// Tests: the game's agent forgets its connection answer and tests the connection again.
+  void resetForTesting();
   // Never destroyed while its connection test can still answer.
   ~PlatformAgent() = default;
 
