@@ -35,4 +35,24 @@ const std::string& GameConfig::packageName() {
   return name;
 }
 
+const std::string& GameConfig::makerSocialPageUrl() {
+  static const std::string url = "https://social.ravelight.example/ravelight";
+  return url;
+}
+
+const std::string& GameConfig::makerStoreListingUrl() {
+  static const std::string url = "https://ravelight.example/games";
+  return url;
+}
+
+const std::string& GameConfig::makerAboutPageUrl() {
+  static const std::string url = "https://ravelight.example/about";
+  return url;
+}
+
+const std::string& GameConfig::storePageUrl() {
+  static const std::string url = "https://store.ravelight.example/apps/com.ravelight.pairoclassic";
+  return url;
+}
+
 }  // namespace config

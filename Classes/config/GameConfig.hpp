@@ -23,6 +23,12 @@ class GameConfig {
   static const std::string& feedbackMail();
   static const std::string& connectionTestHost();
   static const std::string& packageName();
+  /// The pages the about and rate dialogs open: the maker's social page, its page leading to its
+  /// store listing, its about page, and this game's store page.
+  static const std::string& makerSocialPageUrl();
+  static const std::string& makerStoreListingUrl();
+  static const std::string& makerAboutPageUrl();
+  static const std::string& storePageUrl();
 };
 
 }  // namespace config

@@ -27,14 +27,19 @@ class AppRateManagerTest : public servicestest::ServicesFixture {
     AppRateManager::resetForTesting();
     host().replyAlways("Platform_getVersionName", "1.0.0");
     PlatformAgent::getInstance()->resetForTesting();
-    host().answerOldest("Platform_testConnection", "true");
+    answerConnectionTests("true");
     dispatcher()->addCustomEventListener(AppRateManager::EventShowRateAppDialog,
                                          [this](engine::EventCustom*) { ++prompts; });
   }
   void TearDown() override {
+    answerConnectionTests("false");  // no test left waiting on a host that goes away
     AppRateManager::resetForTesting();
     engine::Clock::useSystemClock();
     ServicesFixture::TearDown();
+  }
+
+  void answerConnectionTests(const std::string& answer) {
+    for (const auto& tag : host().pending("Platform_testConnection")) host().answer(tag, answer);
   }
 
   static engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
