@@ -4,14 +4,20 @@
 set(ZO_JAVA_HOME "/usr/lib/jvm/java-17-openjdk-amd64" CACHE PATH "JDK 17 home")
 set(JAVA_HOME "${ZO_JAVA_HOME}")
 set(ENV{JAVA_HOME} "${ZO_JAVA_HOME}")
-set(Java_JAVA_EXECUTABLE "${ZO_JAVA_HOME}/bin/java" CACHE FILEPATH "" FORCE)
-set(Java_JAVAC_EXECUTABLE "${ZO_JAVA_HOME}/bin/javac" CACHE FILEPATH "" FORCE)
-set(Java_JAR_EXECUTABLE "${ZO_JAVA_HOME}/bin/jar" CACHE FILEPATH "" FORCE)
-find_package(Java 17 REQUIRED COMPONENTS Development)
-# Only the JVM library and the headers: nothing here uses AWT, whose native library is in the
-# desktop JRE package, not in the headless JDK that tools/deps installs.
-find_package(JNI REQUIRED COMPONENTS JVM)
-include(UseJava)
+if(ZO_BUILD_HOST)
+  set(Java_JAVA_EXECUTABLE "${ZO_JAVA_HOME}/bin/java" CACHE FILEPATH "" FORCE)
+  set(Java_JAVAC_EXECUTABLE "${ZO_JAVA_HOME}/bin/javac" CACHE FILEPATH "" FORCE)
+  set(Java_JAR_EXECUTABLE "${ZO_JAVA_HOME}/bin/jar" CACHE FILEPATH "" FORCE)
+  find_package(Java 17 REQUIRED COMPONENTS Development)
+  # Only the JVM library and the headers: nothing here uses AWT, whose native library is in the
+  # desktop JRE package, not in the headless JDK that tools/deps installs.
+  find_package(JNI REQUIRED COMPONENTS JVM)
+  include(UseJava)
+else()
+  # The JNI headers alone (the NDK's on Android; when cross-building for Linux, the JDK's, which
+  # are the same for every Linux processor): the library is loaded by a VM, it never creates one.
+  find_package(JNI REQUIRED OPTIONAL_COMPONENTS JVM)
+endif()
 
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
@@ -21,10 +27,23 @@ find_package(PNG REQUIRED)
 find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(Freetype REQUIRED)
-# OpenGL ES 2 over EGL (Mesa's llvmpipe on the desktop: drawing without a display).
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(ZO_GL REQUIRED IMPORTED_TARGET egl glesv2)
-find_package(GTest REQUIRED)
+# OpenGL ES 2 over EGL (on the desktop Mesa's llvmpipe, drawing without a display; on Android the
+# NDK's libraries, which have no pkg-config files).
+find_path(ZO_EGL_INCLUDE_DIR EGL/egl.h)
+find_path(ZO_GLES2_INCLUDE_DIR GLES2/gl2.h)
+find_library(ZO_EGL_LIBRARY EGL)
+find_library(ZO_GLES2_LIBRARY GLESv2)
+include(FindPackageHandleStandardArgs)
+find_package_handle_standard_args(ZoGL REQUIRED_VARS ZO_EGL_LIBRARY ZO_GLES2_LIBRARY ZO_EGL_INCLUDE_DIR ZO_GLES2_INCLUDE_DIR)
+if(NOT TARGET zo::gl)
+  add_library(zo_gl INTERFACE)
+  target_include_directories(zo_gl SYSTEM INTERFACE ${ZO_EGL_INCLUDE_DIR} ${ZO_GLES2_INCLUDE_DIR})
+  target_link_libraries(zo_gl INTERFACE ${ZO_EGL_LIBRARY} ${ZO_GLES2_LIBRARY})
+  add_library(zo::gl ALIAS zo_gl)
+endif()
+if(ZO_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
 if(ZO_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)
 endif()
@@ -37,7 +56,9 @@ if(NOT TARGET zo::rapidjson)
 endif()
 
 # The directory holding libjvm.so, for processes that create a JVM.
-get_filename_component(ZO_JVM_LIBRARY_DIR "${JAVA_JVM_LIBRARY}" DIRECTORY)
+if(ZO_BUILD_HOST)
+  get_filename_component(ZO_JVM_LIBRARY_DIR "${JAVA_JVM_LIBRARY}" DIRECTORY)
+endif()
 
 # The fonts the scene files name resolve to files in Resources/fonts/; the freely licensed DejaVu
 # faces of Debian's fonts-dejavu-core are copied there (they are not kept in the repository).

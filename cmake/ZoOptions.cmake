@@ -2,8 +2,20 @@
 
 # "address,undefined" or "thread"; empty for a plain build.
 set(ZO_SANITIZE "" CACHE STRING "Sanitizers to build with (address,undefined | thread)")
-option(ZO_BUILD_BENCHMARKS "Build the Google Benchmark programs" ON)
-option(ZO_BUILD_JVM_TESTS "Build the tests that embed a JVM" ON)
+# The Java host, pairo and the tests that embed a JVM run a JDK of the build machine: not built
+# when cross-building (64-bit ARM Linux under emulation, Android), where the library is loaded by
+# the target's own VM.
+if(CMAKE_CROSSCOMPILING)
+  set(zo_build_host_default OFF)
+else()
+  set(zo_build_host_default ON)
+endif()
+option(ZO_BUILD_HOST "Build the Java host, pairo and the tests that embed a JVM" ${zo_build_host_default})
+option(ZO_BUILD_TESTS "Build the tests (GoogleTest)" ON)
+include(CMakeDependentOption)
+cmake_dependent_option(ZO_BUILD_JVM_TESTS "Build the tests that embed a JVM" ON "ZO_BUILD_HOST;ZO_BUILD_TESTS" OFF)
+# The benchmarks use the test fixtures, and some of them the host.
+cmake_dependent_option(ZO_BUILD_BENCHMARKS "Build the Google Benchmark programs" ON "ZO_BUILD_HOST;ZO_BUILD_TESTS" OFF)
 # libFuzzer programs (clang only; tools/fuzz makes such a build). The replay of fuzz/corpus/ is a
 # unit test in every build.
 option(ZO_BUILD_FUZZERS "Build the libFuzzer programs of fuzz/" OFF)

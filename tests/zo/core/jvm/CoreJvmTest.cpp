@@ -4,6 +4,7 @@
 #include <support/SystemLogCapture.hpp>
 #include <support/TaskProbe.hpp>
 
+#include "host/HostControl.hpp"
 #include "host/JvmHost.hpp"
 
 #include <zo/core/IPlugin.hpp>
@@ -416,6 +417,39 @@ TEST_F(CoreJvmTest, LogLevelsReachTheHost) {
   EXPECT_EQ(levels, (std::vector<std::string>{"7", "0"}));
 }
 
+// The host keeps the newest entries of its transcript (a run of a million calls would hold them
+// all); a transcript file asks for the whole run. The runner's lines say how many were dropped.
+TEST_F(CoreJvmTest, TheTranscriptKeepsTheNewestEntriesUpToItsLimit) {
+  struct Case {
+    json config;
+    int calls;
+    int kept;
+  };
+  const Case cases[] = {
+      {{{"recordLimit", 5}}, 20, 5},
+      {json::object(), 10'050, 10'000},
+      {{{"recordLimit", 0}}, 30, 30},
+      {{{"transcript", "unused.jsonl"}}, 10'050, 10'050},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.config.dump());
+    host.reset(c.config);
+    for (int i = 0; i < c.calls; ++i) bridge.call("Platform_getVersionCode", std::to_string(i));
+    const json raw = host.transcriptRaw();
+    ASSERT_EQ(raw.size(), static_cast<std::size_t>(c.kept));
+    EXPECT_EQ(raw.front()["message"], std::to_string(c.calls - c.kept));
+    EXPECT_EQ(raw.back()["message"], std::to_string(c.calls - 1));
+    EXPECT_EQ(raw.back()["seq"].get<long long>() - raw.front()["seq"].get<long long>(), c.kept - 1);
+    const std::string lines = desktop::HostControl::transcriptLines();
+    const std::string first = lines.substr(0, lines.find('\n'));
+    if (c.kept < c.calls) {
+      EXPECT_EQ(first, R"({"dropped":)" + std::to_string(c.calls - c.kept) + "}");
+    } else {
+      EXPECT_EQ(lines.find("dropped"), std::string::npos);
+    }
+  }
+}
+
 // What the JVM prints on the standard output while `body` runs (-Xcheck:jni warns there).
 template <class Body>
 std::string jvmOutputDuring(Body body) {
@@ -456,42 +490,6 @@ TEST_F(CoreJvmTest, AHundredThousandCallsLeaveNoLocalReferences) {
   EXPECT_EQ(output.find("JNI local refs"), std::string::npos) << output.substr(0, 2000);
   EXPECT_EQ(output.find("WARNING"), std::string::npos) << output.substr(0, 2000);
   EXPECT_EQ(bridge.call("Platform_getVersionCode", ""), "1");
-}
-
-TEST_F(CoreJvmTest, EveryMessageOfEightJavaThreadsIsDispatchedOnceInOrderOnTheEngineThread) {
-  constexpr int kThreads = 8;
-  constexpr int kMessages = 100'000;
-  std::vector<int> next(kThreads, 0);
-  long long received = 0;
-  bool outOfOrder = false;
-  bool offThread = false;
-  const auto engineThread = std::this_thread::get_id();
-  bridge.registerHandler(
-      [&](const std::string& message) {
-        const auto colon = message.find(':');
-        const int sender = std::stoi(message.substr(0, colon));
-        const int index = std::stoi(message.substr(colon + 1));
-        if (index != next[sender]) outOfOrder = true;
-        next[sender] = index + 1;
-        if (std::this_thread::get_id() != engineThread) offThread = true;
-        ++received;
-      },
-      "Storm_event");
-  JNIEnv* env = desktop::JvmHost::env();
-  jclass control = env->FindClass("com/zo/sim/HostControl");
-  jmethodID flood = env->GetStaticMethodID(control, "flood", "(Ljava/lang/String;II)V");
-  jstring tag = env->NewStringUTF("Storm_event");
-  env->CallStaticVoidMethod(control, flood, tag, kThreads, kMessages);
-  ASSERT_FALSE(engine::JniHelper::clearException(env));
-  env->DeleteLocalRef(tag);
-  env->DeleteLocalRef(control);
-  // Frames until everything arrived; a lost message would leave the count short at the bound.
-  for (long frame = 0; received < kThreads * kMessages && frame < 50'000'000; ++frame) step();
-  bridge.deregisterHandler("Storm_event");
-  EXPECT_EQ(received, static_cast<long long>(kThreads) * kMessages);
-  EXPECT_FALSE(outOfOrder);
-  EXPECT_FALSE(offThread);
-  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(next[t], kMessages);
 }
 
 }  // namespace

@@ -129,7 +129,9 @@ public final class Host {
             parkedDelayed.clear();
             deliveries.clear();
             recorder.clear();
-            recorder.keep(Json.bool(merged, "record", true));
+            // A transcript file is the whole run's record; otherwise the newest entries are enough.
+            int defaultLimit = merged.has("transcript") ? 0 : Recorder.DEFAULT_LIMIT;
+            recorder.keep(Json.bool(merged, "record", true), (int) Json.number(merged, "recordLimit", defaultLimit));
             for (JsonElement rule : jsonArray(merged.get("script"))) {
                 if (rule.isJsonObject()) rules.add(new Rule(rule.getAsJsonObject()));
             }

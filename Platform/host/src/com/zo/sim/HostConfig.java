@@ -21,7 +21,7 @@ final class HostConfig {
 
     /** Top-level keys and the JSON type each must have. */
     private static final Map<String, String> KNOWN = Map.of("clock", "string", "transcript", "string", "record", "boolean",
-            "platform", "object", "ui", "object", "plugins", "object", "adDefaults", "object", "script", "array");
+            "recordLimit", "number", "platform", "object", "ui", "object", "plugins", "object", "adDefaults", "object", "script", "array");
 
     private HostConfig() {}
 
@@ -62,6 +62,7 @@ final class HostConfig {
                 case "string" -> value.isJsonPrimitive() && value.getAsJsonPrimitive().isString();
                 case "object" -> value.isJsonObject();
                 case "boolean" -> value.isJsonPrimitive() && value.getAsJsonPrimitive().isBoolean();
+                case "number" -> value.isJsonPrimitive() && value.getAsJsonPrimitive().isNumber();
                 default -> value.isJsonArray();
             };
             if (!ok) errors.add("key " + entry.getKey() + " must be a JSON " + type);

@@ -3,22 +3,40 @@ package com.zo.sim;
 import com.google.gson.JsonArray;
 import com.google.gson.JsonObject;
 
+import java.util.ArrayDeque;
 import java.util.ArrayList;
 import java.util.List;
 
 /**
  * The ordered transcript of everything that crosses the host: messages in both directions and the
  * JNI calls. Entries keep the raw text; transcript() masks secrets, transcriptRaw() does not.
+ * It keeps the newest `limit` entries (a run of a million calls would otherwise hold every one):
+ * older ones are dropped and counted.
  */
 final class Recorder {
-    private final List<JsonObject> entries = new ArrayList<>();
+    /** The entries kept when the configuration sets no limit and asks for no transcript file. */
+    static final int DEFAULT_LIMIT = 10_000;
+
+    private final ArrayDeque<JsonObject> entries = new ArrayDeque<>();
     private long nextSeq = 0;
+    private int limit = DEFAULT_LIMIT;
+    private long dropped = 0;
     // Read without the lock: when off, a message costs no locking here.
     private volatile boolean keeping = true;
 
-    /** Whether entries are kept (the configuration's "record", true by default; off for benchmarks). */
-    synchronized void keep(boolean on) {
+    /**
+     * Whether entries are kept (the configuration's "record", true by default; off for benchmarks)
+     * and how many of the newest (0: every one).
+     */
+    synchronized void keep(boolean on, int newestLimit) {
         keeping = on;
+        limit = Math.max(0, newestLimit);
+        while (limit > 0 && entries.size() > limit) drop();
+    }
+
+    private void drop() {
+        entries.removeFirst();
+        ++dropped;
     }
 
     /** Appends an entry (seq, t and thread filled in) and returns it; null when not keeping. */
@@ -39,7 +57,8 @@ final class Recorder {
         entry.addProperty("tag", tag);
         entry.addProperty("thread", Thread.currentThread().getName());
         entry.addProperty("ui", Host.get().ui().isCurrent());
-        entries.add(entry);
+        if (limit > 0 && entries.size() >= limit) drop();
+        entries.addLast(entry);
         return entry;
     }
 
@@ -58,6 +77,7 @@ final class Recorder {
 
     synchronized void clear() {
         entries.clear();
+        dropped = 0;
     }
 
     synchronized String json(long fromSeq, boolean raw) {
@@ -69,9 +89,17 @@ final class Recorder {
         return Json.write(array);
     }
 
-    /** One line per entry, redacted, for the runner's transcript. */
+    /**
+     * One line per entry, redacted, for the runner's transcript; when older entries were dropped,
+     * a first line {"dropped": count} says so.
+     */
     synchronized List<String> lines() {
         List<String> lines = new ArrayList<>();
+        if (dropped > 0) {
+            JsonObject note = new JsonObject();
+            note.addProperty("dropped", dropped);
+            lines.add(Json.write(note));
+        }
         for (JsonObject entry : entries) lines.add(Json.write(redacted(entry)));
         return lines;
     }
