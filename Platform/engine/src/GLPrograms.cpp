@@ -92,7 +92,7 @@ struct BuiltIn {
   const char* vertex;
   const char* fragment;
 };
-constexpr BuiltIn kBuiltIns[] = {
+const BuiltIn kBuiltIns[] = {
     {GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR, kDefaultVertex, kDefaultFragment},
     {GLProgram::SHADER_NAME_POSITION_COLOR, kColorVertex, kColorFragment},
     {GLProgram::SHADER_NAME_LABEL, kDefaultVertex, kLabelFragment},
