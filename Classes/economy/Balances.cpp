@@ -1,5 +1,8 @@
 #include "economy/Balances.hpp"
 
+#include "utils/JSONUtils.hpp"
+
+#include <engine/JsonNesting.hpp>
 #include <engine/Log.hpp>
 
 #include <nlohmann/json.hpp>
@@ -47,7 +50,10 @@ void Balances::load() {
   values_ = {};
   if (!file_.exists()) return;
   const std::string text = file_.read();
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  // Text nested deeper than the game's data files may be is unreadable, before it is parsed.
+  const nlohmann::json root = engine::jsonNestsDeeperThan(text, JSONUtils::MaxNesting)
+                                  ? nlohmann::json()
+                                  : nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   bool readable = root.is_object();
   std::array<int, 3> values{};
   for (std::size_t i = 0; readable && i < Ids.size(); ++i) {

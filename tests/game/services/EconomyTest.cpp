@@ -118,7 +118,9 @@ TEST_F(EconomyTest, BalancesSurviveARestartAndADamagedStoreIsKeptAside) {
     EXPECT_EQ(economy->getItemBalance(IAPManager::HintId), 1);
     EXPECT_EQ(economy->getItemBalance(IAPManager::ShuffleId), 1);
   }
-  for (const char* damaged : {"{\"gem-currency-id\":", R"({"gem-currency-id":-3})", R"({"gem-currency-id":"5"})", "[]"}) {
+  const std::string nested = R"({"gem-currency-id":5,"x":)" + std::string(32, '[') + std::string(32, ']') + "}";
+  for (const std::string& damaged : {std::string("{\"gem-currency-id\":"), std::string(R"({"gem-currency-id":-3})"),
+                                     std::string(R"({"gem-currency-id":"5"})"), std::string("[]"), nested}) {
     writeFile(writable(Balances::FileName), damaged);
     auto economy = open();
     EXPECT_EQ(economy->getItemBalance(IAPManager::GemId), 0) << damaged;
