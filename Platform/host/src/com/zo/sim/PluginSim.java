@@ -93,6 +93,33 @@ public abstract class PluginSim {
         log.add(entry);
     }
 
+    /**
+     * Appends {"op": the verb, "message": the message as it may be shown} (secrets masked as in the
+     * transcript) to this simulator's log and returns the entry, for more fields.
+     */
+    protected final JsonObject recordCall(Call call) {
+        JsonObject entry = new JsonObject();
+        entry.addProperty("op", call.verb);
+        entry.addProperty("message", Redaction.message(call.tag, call.message));
+        record(entry);
+        return entry;
+    }
+
+    /** A secret as a state or a log may show it: "***" and its last four characters. */
+    protected static String masked(String secret) {
+        return Redaction.mask(secret);
+    }
+
+    /**
+     * The answer to an SDK's "Initialize": knob "initialize" (the reply text, "true" by default;
+     * "never" for no answer at all); a "fail" rule answers "false".
+     */
+    protected final String initializeAnswer(Call call) {
+        if ("fail".equals(call.fault)) return "false";
+        String answer = knob("initialize", "true");
+        return answer.equals("never") ? null : answer;
+    }
+
     /** What HostControl.state(name) answers: {"log": [...]} plus whatever a subclass adds. */
     public synchronized JsonObject state() {
         JsonObject state = new JsonObject();

@@ -29,6 +29,7 @@ final class Redaction {
     /** JSON members of the reply that are secret. */
     private static final Map<String, Set<String>> REPLY_KEYS = Map.of(
             "FacebookBridgeGetAccessToken", Set.of("token", "userId", "applicationId"),
+            "FacebookBridgeLogIn", Set.of("errorMessage"),
             "FacebookBridgeGraphRequest", Set.of("response"));
 
     private Redaction() {}
