@@ -22,7 +22,8 @@ TEST(RepliesTest, AReplyThatDecodesIsReturnedWithoutALogLine) {
   EXPECT_TRUE(sink.lines().empty());
 }
 
-// An undecodable reply is one error line naming the tag; the caller gets an error of the same kind.
+// An undecodable reply is one error line naming the tag, its body only ever an argument of the
+// line; the caller gets an error of the same kind.
 TEST(RepliesTest, AnUndecodableReplyIsReportedByItsTagAndItsErrorGoesOn) {
   const std::string secret = "EAAB-secret-token-value";
   struct Case {
@@ -34,6 +35,7 @@ TEST(RepliesTest, AnUndecodableReplyIsReportedByItsTagAndItsErrorGoesOn) {
   const std::vector<Case> cases = {
       {"a shown body, cut short", "{\"name\":" + std::string(100, 'x'), Body::Shown,
        "op: malformed host reply under tag ProbeAsk: {\"name\":" + std::string(56, 'x') + "..."},
+      {"a shown body holding a format", "%s%n{", Body::Shown, "op: malformed host reply under tag ProbeAsk: %s%n{ ("},
       {"a secret body that does not parse", "{\"name\":\"" + secret, Body::Secret,
        "op: malformed host reply under tag ProbeAsk (body not shown)"},
       {"a secret body of the wrong kind", "{\"name\":1,\"token\":\"" + secret + "\"}", Body::Secret,

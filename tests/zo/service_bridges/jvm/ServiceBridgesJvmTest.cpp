@@ -106,6 +106,14 @@ TEST_F(ServiceBridgesJvmTest, PerformanceTracesLiveOnTagsMadeFromTheirNames) {
   EXPECT_EQ(host.lastMessage("FirebasePerformance_putMetric_level load"), R"({"key":"tiles","value":5})");
   EXPECT_EQ(host.lastMessage("FirebasePerformance_incrementMetric_level load"), R"({"key":"tiles","value":7})");
   EXPECT_EQ(host.lastMessage("FirebasePerformance_getLongMetric_level load"), "never set");
+  for (const auto& [tag, times] : std::vector<std::pair<std::string, std::size_t>>{
+           {"FirebasePerformanceBridgeInitialize", 1},
+           {"FirebasePerformanceBridgeIsDataCollectionEnabled", 2},
+           {"FirebasePerformance_start_level load", 1},
+           {"FirebasePerformance_stop_level load", 1}}) {
+    EXPECT_EQ(host.sent(tag).size(), times) << tag;
+    EXPECT_EQ(host.lastMessage(tag), "") << tag;
+  }
   EXPECT_EQ(host.state("FirebasePerformance")["traces"]["level load"],
             json::parse(R"({"metrics":{"tiles":12},"running":false,"starts":1,"stops":1})"));
 
@@ -148,6 +156,8 @@ TEST_F(ServiceBridgesJvmTest, RemoteConfigurationReadsDefaultsThenActivatedValue
   EXPECT_EQ(config->getString("name"), "remote");
   EXPECT_EQ(config->getDouble("count"), 7.0);
   EXPECT_FALSE(await(config->activate(), 0.1));  // nothing new
+  EXPECT_EQ(host.lastMessage("FirebaseRemoteConfigBridgeActivate"), "");
+  EXPECT_EQ(host.lastMessage("FirebaseRemoteConfigBridgeInitialize"), "");
 
   // A failed fetch is a status; a fetch answer without a number is an error for the awaiter.
   host.configure("FirebaseRemoteConfig", {{"fetch", "throttled"}});
@@ -202,6 +212,8 @@ TEST_F(ServiceBridgesJvmTest, FacebookLogsInReadsTheTokenAndSharesThenLogsOut) {
   EXPECT_TRUE(unsupported == (zo::facebook::ShareResult{false, false, "unsupported content type"}));
 
   await(facebook->logOut(), 0.3);
+  EXPECT_EQ(host.sent("FacebookBridgeLogOut").size(), 1u);
+  EXPECT_EQ(host.lastMessage("FacebookBridgeLogOut"), "");
   EXPECT_FALSE(facebook->isLoggedIn());
   EXPECT_EQ(facebook->getAccessToken(), nullptr);
   const auto signedOut = await(facebook->graphRequest(request), 0.3);
