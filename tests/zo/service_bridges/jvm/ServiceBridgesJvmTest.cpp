@@ -325,9 +325,14 @@ TEST_F(ServiceBridgesJvmTest, AppsFlyerTracksEventsOnlyWhileTrackingRuns) {
   EXPECT_EQ(state["debug"], true);
 
   EXPECT_EQ(appsFlyer->getDeviceId(), "1700000000000-4242424242424242424");
-  // A Java exception in the host reads as "".
+  // A Java exception in the host reads as ""; any other text, garbage or beyond the basic plane,
+  // is the id as it stands.
   host.script({{"tag", "AppsFlyerBridgeGetDeviceId"}, {"fault", "throw"}});
   EXPECT_EQ(appsFlyer->getDeviceId(), "");
+  host.script({{"tag", "AppsFlyerBridgeGetDeviceId"}, {"fault", "malformed"}});
+  EXPECT_EQ(appsFlyer->getDeviceId(), "abc");
+  host.script({{"tag", "AppsFlyerBridgeGetDeviceId"}, {"fault", "nonBmp"}});
+  EXPECT_EQ(appsFlyer->getDeviceId(), "1700000000000-4242424242424242424\xF0\x9F\x98\x80");
   appsFlyer->destroy();
   EXPECT_EQ(added("AppsFlyer"), 0);
 }
