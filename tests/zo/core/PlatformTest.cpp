@@ -50,6 +50,16 @@ TEST_F(PlatformTest, BadRepliesThrowToTheCaller) {
   EXPECT_THROW(Platform::getViewSize(), nlohmann::json::exception);
   host.reply("Platform_getScreenSize", "{oops");
   EXPECT_THROW(Platform::getScreenSize(), nlohmann::json::exception);
+  // Numbers that do not fit an int are refused, never converted.
+  for (const char* reply : {R"({"height":640,"width":1e10})", R"({"height":640,"width":-3000000000})",
+                            R"({"height":18446744073709551615,"width":960})"}) {
+    host.reply("Platform_getViewSize", reply);
+    EXPECT_THROW(Platform::getViewSize(), nlohmann::json::exception) << reply;
+  }
+  host.reply("Platform_getSafeInset", R"({"bottom":4,"left":1e300,"right":2,"top":3})");
+  EXPECT_THROW(Platform::getSafeInset(), nlohmann::json::exception);
+  host.reply("Platform_getViewSize", R"({"height":640.0,"width":960.5})");
+  EXPECT_EQ(Platform::getViewSize(), std::make_pair(960, 640));
 }
 
 TEST_F(PlatformTest, SizesAndInsetsComeFromJson) {

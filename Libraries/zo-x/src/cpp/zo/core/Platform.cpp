@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 
@@ -59,9 +62,26 @@ const TagTable<Operation> kTags{"Platform_", {
 
 const std::string& tag(Operation operation) { return kTags[operation]; }
 
+// A whole number of pixels from a host reply. A number that is not whole or does not fit an int
+// is refused like any malformed reply (converting it would be undefined behaviour).
+int readPixels(const nlohmann::json& json, const char* key) {
+  const auto& value = json.at(key);
+  if (!value.is_number()) return value.get<int>();  // throws the JSON library's type error
+  if (value.is_number_unsigned()) {
+    if (value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)) return value.get<int>();
+  } else if (value.is_number_integer()) {
+    const auto number = value.get<std::int64_t>();
+    if (number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
+  } else {
+    const auto number = value.get<double>();
+    if (std::isfinite(number) && number > INT_MIN - 1.0 && number < INT_MAX + 1.0) return static_cast<int>(number);
+  }
+  throw nlohmann::json::out_of_range::create(406, std::string(key) + " is not a number of pixels", &value);
+}
+
 std::pair<int, int> readSize(const std::string& reply) {
   const auto json = nlohmann::json::parse(reply);
-  return {json.at("width").get<int>(), json.at("height").get<int>()};
+  return {readPixels(json, "width"), readPixels(json, "height")};
 }
 
 Task<std::string> deviceId(IMessageBridge& bridge) { co_return co_await bridge.callAsync(tag(GetDeviceId), ""); }
@@ -138,8 +158,8 @@ Task<std::string> Platform::getDeviceId() { return deviceId(bridge()); }
 
 SafeInset Platform::getSafeInset() {
   const auto json = nlohmann::json::parse(bridge().call(tag(GetSafeInset), ""));
-  return SafeInset{json.at("left").get<int>(), json.at("right").get<int>(), json.at("top").get<int>(),
-                   json.at("bottom").get<int>()};
+  return SafeInset{readPixels(json, "left"), readPixels(json, "right"), readPixels(json, "top"),
+                   readPixels(json, "bottom")};
 }
 
 bool Platform::sendMail(const std::string& recipient, const std::string& subject, const std::string& body) {
