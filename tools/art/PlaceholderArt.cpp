@@ -32,6 +32,7 @@ enum class Kind {
   Panel,   // a rounded panel with a border (nine-slice friendly: plain middle)
   Icon,    // a disc with a short caption
   Bar,     // a flat bar (progress fills and tracks)
+  Backdrop,  // a screen background: a vertical gradient with a faint diagonal pattern
 };
 
 struct Picture {
@@ -105,7 +106,41 @@ std::vector<Sheet> sheets() {
                     {"panel.png", 64, 64, Kind::Panel, {250, 244, 230}, ""},
                     {"panel_dark.png", 64, 64, Kind::Panel, {44, 52, 70}, ""},
                 }};
-  return {character, general};
+  // The play dialogs' panels and icons.
+  const Colour red{210, 64, 60}, cream{250, 244, 230};
+  Sheet vandrel{"vandrel",
+                {
+                    {"dialog_panel.png", 64, 64, Kind::Panel, cream, ""},
+                    {"dialog_ribbon.png", 160, 36, Kind::Button, orange, ""},
+                    {"icon_close.png", 36, 36, Kind::Icon, red, "X"},
+                    {"icon_gem.png", 32, 32, Kind::Icon, blue, "G"},
+                    {"icon_video.png", 32, 32, Kind::Icon, red, ">"},
+                    {"icon_clock.png", 48, 48, Kind::Icon, grey, "0:00"},
+                    {"icon_lucky.png", 56, 56, Kind::Icon, gold, "777"},
+                    {"icon_gift.png", 56, 56, Kind::Icon, orange, "Gift"},
+                    {"icon_star.png", 40, 40, Kind::Icon, gold, "*"},
+                    {"icon_music_on.png", 40, 40, Kind::Icon, green, "M"},
+                    {"icon_music_off.png", 40, 40, Kind::Icon, grey, "M"},
+                    {"icon_sound_on.png", 40, 40, Kind::Icon, green, "S"},
+                    {"icon_sound_off.png", 40, 40, Kind::Icon, grey, "S"},
+                    {"icon_home.png", 40, 40, Kind::Icon, blue, "H"},
+                    {"icon_settings.png", 40, 40, Kind::Icon, grey, "O"},
+                    {"icon_rate.png", 40, 40, Kind::Icon, gold, "R"},
+                }};
+  // The screens' backgrounds and the play screen's head-up display.
+  Sheet vandrel2{"vandrel-2",
+                 {
+                     {"bg_game.png", 480, 320, Kind::Backdrop, {36, 84, 120}, ""},
+                     {"bg_booster.png", 480, 320, Kind::Backdrop, {92, 56, 120}, ""},
+                     {"hud_bar.png", 64, 40, Kind::Panel, {44, 52, 70}, ""},
+                     {"level_banner.png", 64, 48, Kind::Panel, {44, 52, 70}, ""},
+                     {"booster_card.png", 64, 64, Kind::Panel, cream, ""},
+                     {"timer_bar.png", 200, 12, Kind::Bar, gold, ""},
+                     {"timer_track.png", 200, 12, Kind::Bar, grey, ""},
+                     {"spr_timer.png", 28, 28, Kind::Icon, gold, "T"},
+                     {"btn_pause.png", 36, 36, Kind::Icon, blue, "II"},
+                 }};
+  return {character, general, vandrel, vandrel2};
 }
 
 // --- drawing ------------------------------------------------------------------------------------
@@ -236,6 +271,12 @@ void draw(Canvas& c, FT_Face face, const Picture& p, int ox, int oy) {
       break;
     case Kind::Bar:
       fillRounded(c, ox, oy, w, h, 0, std::min(w, h) / 2.0f - 0.5f, shade(p.colour, 1.2f), p.colour);
+      break;
+    case Kind::Backdrop:
+      for (int y = 0; y < h; ++y) {
+        const Colour row = shade(p.colour, 1.3f - 0.6f * static_cast<float>(y) / h);
+        for (int x = 0; x < w; ++x) c.blend(ox + x, oy + y, (x + y) / 16 % 2 ? row : shade(row, 0.94f), 1.0f);
+      }
       break;
   }
 }
