@@ -131,6 +131,10 @@ TEST_F(UnityAdsBridgeTest, TheGameIdIsLoggedByItsLastCharactersOnly) {
   EXPECT_EQ(log.count("game-id-000123456"), 0u);
   host.answerOldest("UnityAdsBridgeInitialize", "true");
   EXPECT_TRUE(started->get());
+  // Unity's game ids are seven digits: still their last four.
+  startTask(bridge.initialize("1234567", true));
+  EXPECT_EQ(log.count("gameId = ...4567 test = true"), 1u);
+  host.answerOldest("UnityAdsBridgeInitialize", "true");
 }
 
 }  // namespace

@@ -83,6 +83,9 @@ TEST_F(VungleBridgeTest, TheAppIdIsLoggedByItsLastCharactersOnly) {
   EXPECT_EQ(log.count("appId = ...0987"), 1u);
   EXPECT_EQ(log.count("vungle-app"), 0u);
   host.answerOldest("VungleBridgeInitialize", "true");
+  startTask(bridge.initialize("app0042"));
+  EXPECT_EQ(log.count("appId = ...0042"), 1u);
+  host.answerOldest("VungleBridgeInitialize", "true");
 }
 
 }  // namespace

@@ -168,6 +168,18 @@ TEST(CodecTest, AMaskedSecretShowsOnlyTheCharactersOfItsLastFourBytes) {
   }
 }
 
+TEST(CodecTest, AMaskedAppIdShowsItsLastFourCharactersAndNothingOfAShortOne) {
+  struct Case {
+    std::string id, masked;
+  };
+  for (const Case& c : {Case{"1234567", "...4567"}, Case{"12345", "...2345"}, Case{"1234", "..."}, Case{"", "..."},
+                        Case{"app-\xC3\xA9t\xC3\xA9s", "...\xC3\xA9t\xC3\xA9s"},  // four characters of six bytes
+                        Case{"abcd\x80\xFF", "..."},                              // stray bytes are no characters
+                        Case{"abcde\xE2\x82", "...bcde"}}) {                      // a cut-off character is none
+    EXPECT_EQ(zo::bridge::maskAppId(c.id), c.masked) << c.id;
+  }
+}
+
 zo::core::Task<void> awaitBool(zo::core::Task<bool> task, std::optional<bool>& out) { out = co_await std::move(task); }
 
 TEST(CallsTest, AsyncCallsSendNothingUntilStartedAndKeepTheirTexts) {

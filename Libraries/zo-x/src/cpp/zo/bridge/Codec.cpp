@@ -3,6 +3,9 @@
 #include <engine/JsonNesting.hpp>
 #include <engine/Log.hpp>
 
+#include <utility>
+#include <vector>
+
 namespace zo::bridge {
 
 std::string compact(const nlohmann::json& payload) { return payload.dump(); }
@@ -110,6 +113,27 @@ std::string maskSecret(const std::string& secret) {
     }
   }
   return "..." + secret.substr(start);
+}
+
+std::string maskAppId(const std::string& id) {
+  constexpr std::size_t shown = 4;
+  // The whole characters of the id, as (first byte, length); bytes that begin none are skipped.
+  std::vector<std::pair<std::size_t, std::size_t>> characters;
+  for (std::size_t i = 0; i < id.size();) {
+    const std::size_t length = sequenceLength(id[i]);
+    bool whole = length > 0 && i + length <= id.size();
+    for (std::size_t k = 1; whole && k < length; ++k) whole = isContinuationByte(id[i + k]);
+    if (whole) {
+      characters.emplace_back(i, length);
+      i += length;
+    } else {
+      ++i;
+    }
+  }
+  std::string masked = "...";
+  if (characters.size() <= shown) return masked;
+  for (auto it = characters.end() - shown; it != characters.end(); ++it) masked.append(id, it->first, it->second);
+  return masked;
 }
 
 }  // namespace zo::bridge

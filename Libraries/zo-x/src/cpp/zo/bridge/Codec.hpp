@@ -64,5 +64,9 @@ std::string truncateForLog(const std::string& text, std::size_t limit = 64);
 /// characters of ASCII, one of a four-byte character), and nothing of one of 8 bytes or fewer. In
 /// text that is not UTF-8, bytes that do not belong to a character there are not shown.
 std::string maskSecret(const std::string& secret);
+/// A public identifier (a network's app or game id) for a log line: "..." and its last four
+/// characters, or "..." alone for one of four characters or fewer. Bytes that begin no UTF-8
+/// character are not shown.
+std::string maskAppId(const std::string& id);
 
 }  // namespace zo::bridge

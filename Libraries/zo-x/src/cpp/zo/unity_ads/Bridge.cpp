@@ -79,7 +79,7 @@ void Bridge::destroy() {
 
 core::Task<bool> Bridge::initialize(const std::string& gameId, bool testModeEnabled) {
   // The game id is a public identifier, shown by its last characters only.
-  logger_.debug("%s: gameId = %s test = %s", __PRETTY_FUNCTION__, bridge::maskSecret(gameId).c_str(),
+  logger_.debug("%s: gameId = %s test = %s", __PRETTY_FUNCTION__, bridge::maskAppId(gameId).c_str(),
                 core::toString(testModeEnabled).c_str());
   return bridge::asyncBool(bridge_, kTags[Initialize],
                            bridge::compact({{"gameId", gameId}, {"testModeEnabled", testModeEnabled}}));

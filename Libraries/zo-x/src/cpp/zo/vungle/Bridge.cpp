@@ -91,7 +91,7 @@ void Bridge::destroy() {
 
 core::Task<bool> Bridge::initialize(const std::string& appId) {
   // The app id is a public identifier, shown by its last characters only.
-  logger_.debug("%s: appId = %s", __PRETTY_FUNCTION__, bridge::maskSecret(appId).c_str());
+  logger_.debug("%s: appId = %s", __PRETTY_FUNCTION__, bridge::maskAppId(appId).c_str());
   return bridge::asyncBool(bridge_, kTags[Initialize], bridge::compact({{"appId", appId}}));
 }
 
