@@ -78,9 +78,9 @@ TEST_F(FullScreenWaterfallTest, LoadsUnloadedItemsOneAfterAnother) {
   inner[2]->completeLoad(true);
   EXPECT_EQ(load->value, true);
 
-  // Nothing left to load: false, and nothing is asked.
+  // Nothing left to load: the waterfall is loaded, and nothing is asked.
   loadItem(0);
-  EXPECT_EQ(startTask(waterfall->load())->value, false);
+  EXPECT_EQ(startTask(waterfall->load())->value, true);
   EXPECT_EQ(inner[0]->count("load"), 2);
 }
 
@@ -144,6 +144,11 @@ TEST_F(BannerWaterfallTest, HidingStillStartsLoadsOfItemsThatNeverLoaded) {
   second->loadAnswer = true;
   EXPECT_EQ(startTask(waterfall->load())->value, true);
   EXPECT_EQ(first->count("load"), 0);
+  // Every item has loaded: a load asks nothing and answers that the waterfall is loaded.
+  second->fireLoaded();
+  first->loaded = second->loaded = true;
+  EXPECT_EQ(startTask(waterfall->load())->value, true);
+  EXPECT_EQ(second->count("load"), 2);
 }
 
 TEST_F(BannerWaterfallTest, GeometryGoesToEveryItemAndTheSizeIsTheLargestOnEachAxis) {

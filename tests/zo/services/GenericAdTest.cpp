@@ -1,8 +1,10 @@
 #include <support/ads/AdClock.hpp>
+#include <support/ads/FakeBannerAd.hpp>
 #include <support/ads/FakeFullScreenAd.hpp>
 #include <support/TaskProbe.hpp>
 #include <zo/ads/Capper.hpp>
 #include <zo/ads/LockCapper.hpp>
+#include <zo/ads/MultiBannerAd.hpp>
 #include <zo/ads/NullRetrier.hpp>
 #include <zo/ads/Retrier.hpp>
 #include <zo/services/GenericAd.hpp>
@@ -84,6 +86,28 @@ TEST_F(GenericAdTest, ASuccessfulLoadDuringARetryWaitEndsTheLoopWithoutAnAttempt
   clock.advance(10.0);
   EXPECT_FALSE(retrier->isProcessing());
   EXPECT_EQ(inner->count("load"), 2);
+}
+
+TEST_F(GenericAdTest, TheRetryLoopOfAWaterfallEndsOnceEveryItemHasLoaded) {
+  auto first = std::make_shared<zo::testing::FakeBannerAd>();
+  auto second = std::make_shared<zo::testing::FakeBannerAd>();
+  auto waterfall = std::make_shared<ads::MultiBannerAd>();
+  waterfall->addItem(first).addItem(second);
+  auto retrier = std::make_shared<ads::Retrier>(1, 2, 10);
+  auto ad = std::make_shared<GenericAd>(waterfall, std::make_shared<ads::LockCapper>(), retrier);
+  first->loadAnswer = false;
+  second->loadAnswer = false;
+  EXPECT_EQ(startTask(ad->load())->value, false);
+  ASSERT_TRUE(retrier->isProcessing());
+
+  // Both items load by loads started elsewhere (the banner's visibility) while the loop waits.
+  first->loaded = second->loaded = true;
+  first->fireLoaded();
+  second->fireLoaded();
+  clock.advance(2.5);
+  EXPECT_FALSE(retrier->isProcessing());
+  EXPECT_EQ(first->count("load") + second->count("load"), 2);
+  ad->destroy();
 }
 
 TEST_F(GenericAdTest, RelaysEveryLoadOfTheWrappedAdUntilDestroyed) {

@@ -57,14 +57,18 @@ bool MultiBannerAd::hasLoaded(const std::shared_ptr<IBannerAd>& item) const {
 
 core::Task<bool> MultiBannerAd::load() {
   bool result = false;
+  bool asked = false;
   const auto items = items_;
   for (const auto& item : items) {
     if (!hasLoaded(item)) {
+      asked = true;
       const bool ok = co_await item->load();
       result = result || ok;
     }
   }
-  co_return result;
+  // With nothing left to load the waterfall is loaded: answering false would make the generic
+  // ad's retrier try again for ever, each attempt loading nothing.
+  co_return asked ? result : isLoaded();
 }
 
 void MultiBannerAd::setVisible(bool visible) {

@@ -25,8 +25,8 @@ class MultiBannerAd : public ForwardingBannerAd<>, public core::ObserverManager<
 
   void destroy() override;
   bool isLoaded() const override;
-  /// Loads the never-loaded items one after another; true when any of those loads succeeded
-  /// (false also when no item was left to load).
+  /// Loads the never-loaded items one after another; true when any of those loads succeeded.
+  /// With no item left to load, whether the waterfall is loaded (`isLoaded`).
   core::Task<bool> load() override;
 
   /// Stores the flag, re-chooses the active item and starts a detached load of every item that

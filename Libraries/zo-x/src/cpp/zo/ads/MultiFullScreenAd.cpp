@@ -33,14 +33,18 @@ bool MultiFullScreenAd::isLoaded() const {
 
 core::Task<bool> MultiFullScreenAd::load() {
   bool result = false;
+  bool asked = false;
   const auto items = items_;
   for (const auto& item : items) {
     if (!item->isLoaded()) {
+      asked = true;
       const bool ok = co_await item->load();
       result = result || ok;
     }
   }
-  co_return result;
+  // With nothing left to load the waterfall is loaded: answering false would make the generic
+  // ad's retrier try again for ever, each attempt loading nothing.
+  co_return asked ? result : isLoaded();
 }
 
 core::Task<AdResult> MultiFullScreenAd::show() {

@@ -20,8 +20,8 @@ class MultiFullScreenAd : public IFullScreenAd, public core::ObserverManager<AdO
 
   void destroy() override;
   bool isLoaded() const override;
-  /// Loads the unloaded items one after another; true when any of those loads succeeded (false
-  /// also when no item needed loading).
+  /// Loads the unloaded items one after another; true when any of those loads succeeded. With
+  /// no item to load, whether the waterfall is loaded (`isLoaded`).
   core::Task<bool> load() override;
   /// Shows the items in order until one gives a result other than `Failed`; after each item,
   /// shown or not, an unloaded item gets a detached load.
