@@ -1,5 +1,9 @@
 #include "menus/MenuLoaders.hpp"
 
+#include "common/MultilingualButton.hpp"
+#include "common/MultilingualLabel.hpp"
+#include "common/SceneNodeLoader.hpp"
+
 #include <zo/ui/GenericLoader.hpp>
 #include <zo/ui/UiButtonLoader.hpp>
 #include <zo/ui/UiTextLoader.hpp>
@@ -16,6 +20,11 @@ engine::NodeLoaderLibrary* newMenuLoaderLibrary() {
   library->registerNodeLoader("ZOButton", zo::UiButtonLoader::loader());
   library->registerNodeLoader(TextClass, zo::UiTextLoader::loader());
   return library;
+}
+
+void addLocalisedLoaders(engine::NodeLoaderLibrary* library) {
+  library->registerNodeLoader("MultilingualButton", SceneNodeLoader<MultilingualButton>::loader());
+  library->registerNodeLoader("MultilingualLabel", SceneNodeLoader<MultilingualLabel>::loader());
 }
 
 void reportWrongRoot(const std::string& file) {

@@ -30,6 +30,9 @@ T* castRoot(engine::Node* root, const std::string& file) {
   return typed;
 }
 
+/// Adds "MultilingualButton" and "MultilingualLabel".
+void addLocalisedLoaders(engine::NodeLoaderLibrary* library);
+
 /// Reads `file` through `library` and answers its root as T, or null.
 template <typename T>
 T* readRoot(engine::NodeLoaderLibrary* library, const std::string& file) {

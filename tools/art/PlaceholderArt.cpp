@@ -126,12 +126,18 @@ std::vector<Sheet> sheets() {
                     {"icon_home.png", 40, 40, Kind::Icon, blue, "H"},
                     {"icon_settings.png", 40, 40, Kind::Icon, grey, "O"},
                     {"icon_rate.png", 40, 40, Kind::Icon, gold, "R"},
+                    // The shop's tabs and the rate dialog's unlit star.
+                    {"tab_active.png", 110, 32, Kind::Button, orange, ""},
+                    {"tab_idle.png", 110, 32, Kind::Button, grey, ""},
+                    {"star_empty.png", 40, 40, Kind::Icon, grey, "*"},
                 }};
   // The screens' backgrounds and the play screen's head-up display.
   Sheet vandrel2{"vandrel-2",
                  {
                      {"bg_game.png", 480, 320, Kind::Backdrop, {36, 84, 120}, ""},
                      {"bg_booster.png", 480, 320, Kind::Backdrop, {92, 56, 120}, ""},
+                     {"bg_loading.png", 480, 320, Kind::Backdrop, {30, 110, 90}, ""},
+                     {"bg_main.png", 480, 320, Kind::Backdrop, {120, 70, 40}, ""},
                      {"hud_bar.png", 64, 40, Kind::Panel, {44, 52, 70}, ""},
                      {"level_banner.png", 64, 48, Kind::Panel, {44, 52, 70}, ""},
                      {"booster_card.png", 64, 64, Kind::Panel, cream, ""},

@@ -1,0 +1,109 @@
+#pragma once
+
+// The menus over the engine's test driver: the package's resources prepared as the start-up
+// prepares them (search paths, sheets, loaders, sounds, the dictionary), the library started
+// over a scripted host, the game's settings store on a fresh writable folder, the screen stack
+// reporting to a recording analytics service, and an ads service whose rewarded shows finish
+// when the test says.
+
+#include "ads/AdsManager.hpp"
+#include "analytics/AnalyticsManager.hpp"
+#include "managers/GPreferences.hpp"
+
+#include <support/FakePluginManager.hpp>
+
+#include <zo/core/LambdaAwaiter.hpp>
+#include <zo/ui/Dialog.hpp>
+
+#include <engine/testing/Driver.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+class StackScreenManager;
+
+namespace menustest {
+
+class RecordingAnalytics final : public AnalyticsManager {
+ public:
+  zo::core::Task<void> initialize() override { co_return; }
+  void destroy() override {}
+  void setEnabled(bool) override {}
+  void setUserProperty(const std::string&, const std::string&) override {}
+  void trackScreen(const std::string& name) override { screens.push_back(name); }
+  void trackConversion(const track::Conversion& conversion) override { events.push_back({{"action", std::string(conversion.name)}}); }
+  void trackEvent(const Parameters& parameters) override { events.push_back(parameters); }
+  /// "action" of each event, with its "result" or "button_name" when it has one.
+  std::vector<std::string> actions() const;
+  std::vector<std::string> screens;
+  std::vector<Parameters> events;
+};
+
+/// Rewarded shows wait until `finishShow`; the banner calls are recorded.
+class FakeAds final : public AdsManager {
+ public:
+  zo::core::Task<void> initialize() override { co_return; }
+  void destroy() override {}
+  bool isBannerAdLoaded() override { return false; }
+  void showBannerAd() override { ++bannerShows; }
+  void hideBannerAd() override {}
+  void setBannerAdPosition(const engine::Vec2&) override {}
+  engine::Size getBannerAdSize() const override { return {}; }
+  bool hasInterstitialAd() const override { return false; }
+  void loadInterstitialAd() override {}
+  zo::core::Task<AdsShowResult> showInterstitialAd() override { co_return AdsShowResult::NotReady; }
+  bool hasRewardedAd() const override { return true; }
+  void loadRewardedAd() override {}
+  zo::core::Task<AdsShowResult> showRewardedAd() override;
+  /// Ends the oldest waiting show; false when none waits.
+  bool finishShow(AdsShowResult result);
+  int waiting() const { return static_cast<int>(resolvers_.size()); }
+  int shows = 0;
+  int bannerShows = 0;
+
+ private:
+  std::vector<zo::core::LambdaAwaiter<AdsShowResult>::Resolver> resolvers_;
+};
+
+class MenuFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  zo::testing::FakeMessageBridge& host() { return plugins_->bridge; }
+  /// The screen stack, bottom first.
+  const std::vector<std::string>& screenStack() const;
+  zo::ui::Dialog* topDialog() const;
+  /// Steps until the top dialog is active (its showing transition done); false after 2 s.
+  bool untilShown(zo::ui::Dialog* dialog);
+  /// Steps 1 s: every transition has ended.
+  void settle();
+  std::vector<std::string> effects() const;
+  void setBalances(int gems, int hints, int shuffles);
+  /// The last "Platform_sendMail" payload's member.
+  std::string lastMail(const std::string& member);
+
+  std::unique_ptr<engine::testing::Driver> driver_;
+  std::unique_ptr<zo::testing::FakePluginManager> plugins_;
+  std::shared_ptr<RecordingAnalytics> analytics_;
+  std::shared_ptr<StackScreenManager> stack_;
+  std::shared_ptr<FakeAds> ads_;
+  std::filesystem::path writable_;
+  engine::Scene* scene_ = nullptr;
+
+ private:
+  struct Settings final : GPreferences {};
+  std::unique_ptr<Settings> settings_;
+};
+
+}  // namespace menustest
