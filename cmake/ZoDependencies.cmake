@@ -69,3 +69,5 @@ foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
   endif()
   file(COPY "${ZO_FONT_SOURCE_DIR}/${font}" DESTINATION "${PROJECT_SOURCE_DIR}/Resources/fonts")
 endforeach()
+# The feedback box names "Marker Felt.ttf": the DejaVu face stands in under that name.
+configure_file("${ZO_FONT_SOURCE_DIR}/DejaVuSans.ttf" "${PROJECT_SOURCE_DIR}/Resources/fonts/Marker Felt.ttf" COPYONLY)

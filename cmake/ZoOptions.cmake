@@ -20,6 +20,11 @@ cmake_dependent_option(ZO_BUILD_BENCHMARKS "Build the Google Benchmark programs"
 # unit test in every build.
 option(ZO_BUILD_FUZZERS "Build the libFuzzer programs of fuzz/" OFF)
 
+# The 128-bit key of the package's protected textures, four 32-bit parts: the packer (ztexpack)
+# packs the sprite sheets with it and the game hands it to the engine at start-up. A build for
+# release sets its own value.
+set(ZO_TEXTURE_KEY "0x5a3c9e17;0xc0ffee42;0x7d1b2a68;0x93e4f05b" CACHE STRING "Texture key: four 32-bit parts separated by ;")
+
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
 if(ZO_SANITIZE)
