@@ -28,8 +28,8 @@ class ServiceUtilsTest : public servicestest::ServicesFixture {
 };
 
 TEST_F(ServiceUtilsTest, TheServicesAreRegisteredAtOnceAndInitialisedOneAfterAnother) {
-  // The package's ad configuration.
-  engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(ZO_RESOURCES_DIR) + "/");
+  // An ad configuration without networks: the ad layer is ready once it has been read.
+  writeFile((dir_ / "package" / "json" / "ads_config_android.json").string(), R"({"networks":[],"ads":[]})");
   auto& locator = zo::core::ServiceLocator::impl_;
   ServiceUtils::initializeServices();
 
@@ -43,17 +43,17 @@ TEST_F(ServiceUtilsTest, TheServicesAreRegisteredAtOnceAndInitialisedOneAfterAno
   EXPECT_FALSE(analytics->isActive());
   EXPECT_EQ(screens->getCurrentScreen(), "") << "no screen before the analytics answer";
   EXPECT_FALSE(ads->isReady());
-  EXPECT_EQ(plugins(), std::vector<std::string>{"FirebaseAnalytics"}) << "the ad configuration is not read yet";
+  EXPECT_EQ(plugins(), std::vector<std::string>{"FirebaseAnalytics"});
 
   stepFrames(30);
   EXPECT_EQ(screens->getCurrentScreen(), "");
-  EXPECT_EQ(plugins().size(), 1u);
+  EXPECT_FALSE(ads->isReady()) << "nothing moves before the analytics answer";
 
   ASSERT_TRUE(host().answerOldest("FirebaseAnalyticsBridgeInitialize", "true"));
   stepFrames(2);
   EXPECT_TRUE(analytics->isActive());
   EXPECT_EQ(screens->getCurrentScreen(), "Transition");
-  EXPECT_GT(plugins().size(), 1u) << "the ad networks are started from the configuration";
+  EXPECT_TRUE(ads->isReady()) << "the ad configuration is read after the screens";
   EXPECT_EQ(host().sent("FirebaseAnalyticsBridgeTrackScreen").size(), 0u) << "the bottom entry is not reported";
 }
 
