@@ -116,6 +116,10 @@ TEST_F(ServiceBridgesJvmTest, PerformanceTracesLiveOnTagsMadeFromTheirNames) {
   }
   EXPECT_EQ(host.state("FirebasePerformance")["traces"]["level load"],
             json::parse(R"({"metrics":{"tiles":12},"running":false,"starts":1,"stops":1})"));
+  // Metrics are whole 64-bit numbers on the host too: nothing is lost beyond 2^53.
+  trace->putMetric("bytes", 9007199254740993);
+  trace->incrementMetric("bytes", 1);
+  EXPECT_EQ(trace->getLongMetric("bytes"), 9007199254740994);
 
   // Refused, by a knob and by a failure: no trace.
   host.configure("FirebasePerformance", {{"newTrace", "refuse"}});

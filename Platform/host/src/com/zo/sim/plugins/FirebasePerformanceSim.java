@@ -1,5 +1,6 @@
 package com.zo.sim.plugins;
 
+import com.google.gson.JsonElement;
 import com.google.gson.JsonObject;
 import com.zo.sim.Call;
 import com.zo.sim.Json;
@@ -61,7 +62,7 @@ public final class FirebasePerformanceSim extends PluginSim {
         JsonObject metrics = trace.getAsJsonObject("metrics");
         JsonObject request = call.json();
         String key = Json.string(request, "key", "");
-        long value = (long) Json.number(request, "value", 0);
+        long value = wholeNumber(request, "value");
         switch (operation) {
             case "start":
                 trace.addProperty("starts", trace.get("starts").getAsInt() + 1);
@@ -82,6 +83,13 @@ public final class FirebasePerformanceSim extends PluginSim {
             default:
                 return "";
         }
+    }
+
+    // A metric value read as the whole number it is: through a double, values beyond 2^53 would
+    // lose their last digits.
+    private static long wholeNumber(JsonObject request, String key) {
+        JsonElement value = request.get(key);
+        return value != null && value.isJsonPrimitive() && value.getAsJsonPrimitive().isNumber() ? value.getAsLong() : 0;
     }
 
     private static JsonObject newTrace() {
