@@ -7,11 +7,14 @@
 #include <engine/EventDispatcher.hpp>
 #include <engine/GLView.hpp>
 #include <engine/LogCapture.hpp>
+#include <engine/MoveBy.hpp>
 #include <engine/Node.hpp>
 #include <engine/Scene.hpp>
 #include <engine/TransitionCrossFade.hpp>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "KernelFixture.hpp"
@@ -216,6 +219,96 @@ TEST_F(SceneGraphTest, TransformsAnchorsAndNormalizedPositions) {
   parent->setOpacity(128);
   child->setOpacity(128);
   EXPECT_EQ(child->getDisplayedOpacity(), 64);
+}
+
+// A chain like `leaf`'s, built anew from the same properties: its transforms have never been
+// computed, so it is the reference for a cached one.
+Node* freshChain(const Node* leaf) {
+  Node* copy = Node::create();
+  if (leaf->isUsingNormalizedPosition()) {
+    copy->setPositionNormalized(leaf->getPositionNormalized());
+  } else {
+    copy->setPosition(leaf->getPosition());
+  }
+  copy->setAnchorPoint(leaf->getAnchorPoint());
+  copy->setContentSize(leaf->getContentSize());
+  copy->setScale(leaf->getScaleX(), leaf->getScaleY());
+  copy->setRotation(leaf->getRotation());
+  copy->setIgnoreAnchorPointForPosition(leaf->isIgnoreAnchorPointForPosition());
+  if (leaf->getParent()) freshChain(leaf->getParent())->addChild(copy);
+  return copy;
+}
+
+void expectCurrentTransforms(const Node* leaf, const std::string& after) {
+  const Node* fresh = freshChain(leaf);
+  const Vec2 probe(3, 7);
+  EXPECT_EQ(leaf->convertToWorldSpace(probe), fresh->convertToWorldSpace(probe)) << "after " << after;
+  EXPECT_EQ(leaf->convertToNodeSpace(probe), fresh->convertToNodeSpace(probe)) << "after " << after;
+  EXPECT_EQ(leaf->getBoundingBox(), fresh->getBoundingBox()) << "after " << after;
+}
+
+TEST_F(SceneGraphTest, CachedTransformsFollowEveryChangeOfTheNodeItsAncestorsAndItsParent) {
+  Node* root = Node::create();
+  Node* middle = Node::create();
+  Node* leaf = Node::create();
+  Node* other = Node::create();
+  root->addChild(middle);
+  middle->addChild(leaf);
+  root->addProtectedChild(other);
+  root->setPosition(10, 20);
+  middle->setContentSize(Size(100, 50));
+  middle->setAnchorPoint(Vec2(0.5f, 0.5f));
+  middle->setPosition(40, 30);
+  leaf->setContentSize(Size(8, 6));
+  leaf->setPosition(5, 5);
+  other->setPosition(-30, 200);
+  other->setRotation(30);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"the root moved", [&] { root->setPosition(-7, 13); }},
+      {"the root scaled", [&] { root->setScale(1.5f, 0.5f); }},
+      {"the root turned", [&] { root->setRotation(45); }},
+      {"the middle's anchor", [&] { middle->setAnchorPoint(Vec2(0, 1)); }},
+      {"the middle's size under its anchor", [&] { middle->setContentSize(Size(60, 80)); }},
+      {"the middle ignoring its anchor", [&] { middle->setIgnoreAnchorPointForPosition(true); }},
+      {"the leaf placed by fraction", [&] { leaf->setPositionNormalized(Vec2(0.25f, 0.75f)); }},
+      {"the middle's size under a fraction", [&] { middle->setContentSize(Size(200, 40)); }},
+      {"the leaf moved by x", [&] { leaf->setPositionX(9); }},
+      {"the leaf scaled by y", [&] { leaf->setScaleY(3); }},
+      {"a reparent", [&] {
+         leaf->retain();
+         leaf->removeFromParent();
+         other->addChild(leaf);
+         leaf->release();
+       }},
+      {"the new parent's parent moved", [&] { root->setPosition(100, 0); }},
+      {"a removal", [&] {
+         leaf->retain();
+         leaf->removeFromParent();
+         leaf->autorelease();
+       }},
+      {"an addition", [&] { middle->addChild(leaf); }},
+  };
+  for (const auto& [what, change] : changes) {
+    expectCurrentTransforms(leaf, std::string("the query before ") + what);  // caches filled
+    change();
+    expectCurrentTransforms(leaf, what);
+  }
+}
+
+TEST_F(SceneGraphTest, AHitTestInTheFrameOfAMoveSeesTheMovedAncestor) {
+  Scene* scene = runScene();
+  Node* board = Node::create();
+  Node* tile = Node::create();
+  tile->setContentSize(Size(20, 20));
+  board->addChild(tile);
+  scene->addChild(board);
+  auto hit = [&](Vec2 world) { return Rect(Vec2::ZERO, tile->getContentSize()).containsPoint(tile->convertToNodeSpace(world)); };
+  ASSERT_TRUE(hit(Vec2(10, 10)));  // the transforms are cached from here on
+  board->runAction(MoveBy::create(1.0f / 60, Vec2(100, 0)));
+  std::vector<bool> seen;  // the update runs after the actions of its frame
+  scene->schedule([&](float) { seen = {hit(Vec2(10, 10)), hit(Vec2(110, 10))}; }, "probe");
+  stepFrames(2);
+  EXPECT_EQ(seen, (std::vector<bool>{false, true}));
 }
 
 TEST_F(SceneGraphTest, ReplaceWithoutTransitionAtTheNextStepFive) {

@@ -54,6 +54,12 @@ void forEachChildHeld(Node* self, const std::vector<Node*>& regular, const std::
   }
 }
 
+// The snapshots of the child lists that the visits in progress walk.
+std::vector<Node*>& visitSnapshots() {
+  static std::vector<Node*> stack;
+  return stack;
+}
+
 }  // namespace
 
 Node* Node::create() { return createDefault<Node>(); }
@@ -69,10 +75,12 @@ Node::~Node() {
   safeRelease(programState_);
   for (Node* child : children_) {
     child->parent_ = nullptr;
+    child->parentChanged();
     child->release();
   }
   for (Node* child : protectedChildren_) {
     child->parent_ = nullptr;
+    child->parentChanged();
     child->release();
   }
 }
@@ -106,6 +114,7 @@ void Node::attachChild(std::vector<Node*>& list, Node* child, int localZOrder, i
   child->retain();
   child->tag_ = tag;
   child->parent_ = this;
+  child->parentChanged();
   insertChild(list, child, localZOrder);
   enterIfParentRunning(child);
 }
@@ -145,6 +154,7 @@ void Node::detachChild(std::vector<Node*>& list, Node* child, bool cleanupChild)
   if (it == list.end()) return;
   list.erase(it);
   child->parent_ = nullptr;
+  child->parentChanged();
   events()->sceneGraphChanged(child);
   child->release();
 }
@@ -231,6 +241,11 @@ void Node::removeAllProtectedChildren(bool cleanupChildren) {
   for (Node* child : snapshot) {
     if (child->parent_ == this) removeProtectedChild(child, cleanupChildren);
   }
+}
+
+void Node::setParent(Node* parent) {
+  parent_ = parent;
+  parentChanged();
 }
 
 Scene* Node::getScene() const {
@@ -384,9 +399,29 @@ std::size_t Node::getNumberOfRunningActions() const { return actions()->getNumbe
 
 // --- transform --------------------------------------------------------------------------------
 
+void Node::transformChanged() {
+  localDirty_ = true;
+  worldChanged();
+}
+
+void Node::worldChanged() const {
+  if (worldDirty_) return;
+  worldDirty_ = inverseDirty_ = true;
+  for (const Node* child : children_) child->worldChanged();
+  for (const Node* child : protectedChildren_) child->worldChanged();
+}
+
+void Node::parentChanged() {
+  // A normalised position is resolved against the parent, so the local transform goes too.
+  if (usingNormalizedPosition_) localDirty_ = true;
+  worldChanged();
+}
+
 void Node::setPosition(const Vec2& position) {
+  if (!usingNormalizedPosition_ && position_ == position) return;
   position_ = position;
   usingNormalizedPosition_ = false;
+  transformChanged();
 }
 
 Vec2 Node::getPosition() const {
@@ -409,50 +444,96 @@ void Node::setPositionY(float y) { setPosition(Vec2(getPosition().x, y)); }
 void Node::setPositionNormalized(const Vec2& fraction) {
   normalizedPosition_ = fraction;
   usingNormalizedPosition_ = true;
+  transformChanged();
 }
 
-void Node::setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+  if (anchorPoint_ == anchor) return;
+  anchorPoint_ = anchor;
+  transformChanged();
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
   const Size& s = getContentSize();
   return Vec2(anchorPoint_.x * s.width, anchorPoint_.y * s.height);
 }
 
-void Node::setContentSize(const Size& size) { contentSize_ = size; }
+void Node::setContentSize(const Size& size) {
+  if (contentSize_ == size) return;
+  contentSize_ = size;
+  transformChanged();
+  // Children placed by a normalised position move with the size.
+  for (auto* list : {&children_, &protectedChildren_}) {
+    for (Node* child : *list) {
+      if (child->usingNormalizedPosition_) child->transformChanged();
+    }
+  }
+}
 
-void Node::setScale(float scale) { scaleX_ = scaleY_ = scale; }
+void Node::setScale(float scale) { setScale(scale, scale); }
 void Node::setScale(float sx, float sy) {
+  if (scaleX_ == sx && scaleY_ == sy) return;
   scaleX_ = sx;
   scaleY_ = sy;
+  transformChanged();
 }
-void Node::setScaleX(float sx) { scaleX_ = sx; }
-void Node::setScaleY(float sy) { scaleY_ = sy; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setScaleX(float sx) {
+  if (scaleX_ == sx) return;
+  scaleX_ = sx;
+  transformChanged();
+}
+void Node::setScaleY(float sy) {
+  if (scaleY_ == sy) return;
+  scaleY_ = sy;
+  transformChanged();
+}
+void Node::setRotation(float degrees) {
+  if (rotation_ == degrees) return;
+  rotation_ = degrees;
+  transformChanged();
+}
 
-AffineTransform Node::getNodeToParentTransform() const {
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+  if (ignoreAnchorPointForPosition_ == ignore) return;
+  ignoreAnchorPointForPosition_ = ignore;
+  transformChanged();
+}
+
+const AffineTransform& Node::getNodeToParentTransform() const {
+  if (!localDirty_) return local_;
   // translate(position) * rotate(clockwise) * scale * translate(-anchor)
   const Vec2 anchor = ignoreAnchorPointForPosition_ ? Vec2::ZERO : getAnchorPointInPoints();
   const Vec2 pos = getPosition();
   const float radians = -rotation_ * static_cast<float>(M_PI) / 180.0f;
   const float cosr = std::cos(radians);
   const float sinr = std::sin(radians);
-  AffineTransform t;
+  AffineTransform& t = local_;
   t.a = cosr * scaleX_;
   t.b = sinr * scaleX_;
   t.c = -sinr * scaleY_;
   t.d = cosr * scaleY_;
   t.tx = pos.x - (t.a * anchor.x + t.c * anchor.y);
   t.ty = pos.y - (t.b * anchor.x + t.d * anchor.y);
-  return t;
+  localDirty_ = false;
+  return local_;
 }
 
-AffineTransform Node::getNodeToWorldTransform() const {
-  AffineTransform t = getNodeToParentTransform();
-  for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform().concat(t);
-  return t;
+const AffineTransform& Node::getNodeToWorldTransform() const {
+  if (!worldDirty_ && !localDirty_) return world_;
+  // The parent's first: a node whose world is current has current ancestors.
+  world_ = parent_ ? parent_->getNodeToWorldTransform().concat(getNodeToParentTransform()) : getNodeToParentTransform();
+  worldDirty_ = false;
+  return world_;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+const AffineTransform& Node::getWorldToNodeTransform() const {
+  const AffineTransform& world = getNodeToWorldTransform();
+  if (inverseDirty_) {
+    inverseWorld_ = world.inverse();
+    inverseDirty_ = false;
+  }
+  return inverseWorld_;
+}
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
@@ -505,15 +586,26 @@ void Node::visit() {
   // The renderer's model-view follows the walk: draw() reads it to place the node's vertices.
   Renderer* renderer = Director::getInstance()->getRenderer();
   renderer->pushTransform(getNodeToParentTransform());
-  // Snapshots: drawing code may add or remove nodes.
-  const auto regular = children_;
-  const auto guarded = protectedChildren_;
-  std::size_t r = 0, p = 0;
-  for (; r < regular.size() && regular[r]->localZOrder_ < 0; ++r) regular[r]->visit();
-  for (; p < guarded.size() && guarded[p]->localZOrder_ < 0; ++p) guarded[p]->visit();
+  // Drawing code may add or remove nodes, so the walk goes over snapshots of both lists, kept on
+  // one stack for the whole visit (no copy of the lists per node); indices, since a nested visit
+  // may grow the stack.
+  std::vector<Node*>& stack = visitSnapshots();
+  const std::size_t regular = stack.size();
+  stack.insert(stack.end(), children_.begin(), children_.end());
+  const std::size_t guarded = stack.size();
+  stack.insert(stack.end(), protectedChildren_.begin(), protectedChildren_.end());
+  const std::size_t end = stack.size();
+  struct Unwind {
+    std::vector<Node*>& stack;
+    std::size_t size;
+    ~Unwind() { stack.resize(size); }
+  } unwind{stack, regular};
+  std::size_t r = regular, p = guarded;
+  for (; r < guarded && stack[r]->localZOrder_ < 0; ++r) stack[r]->visit();
+  for (; p < end && stack[p]->localZOrder_ < 0; ++p) stack[p]->visit();
   draw();
-  for (; p < guarded.size(); ++p) guarded[p]->visit();
-  for (; r < regular.size(); ++r) regular[r]->visit();
+  for (; p < end; ++p) stack[p]->visit();
+  for (; r < guarded; ++r) stack[r]->visit();
   renderer->popTransform();
 }
 

@@ -66,7 +66,7 @@ class Node : public Ref {
   virtual void removeFromParent();
   virtual void removeFromParentAndCleanup(bool cleanup);
   Node* getParent() const { return parent_; }
-  virtual void setParent(Node* parent) { parent_ = parent; }
+  virtual void setParent(Node* parent);
 
   virtual void addProtectedChild(Node* child, int localZOrder = 0, int tag = INVALID_TAG);
   virtual Node* getProtectedChildByTag(int tag) const;
@@ -165,12 +165,15 @@ class Node : public Ref {
   /// Degrees, clockwise.
   virtual void setRotation(float degrees);
   virtual float getRotation() const { return rotation_; }
-  virtual void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorPointForPosition_ = ignore; }
+  virtual void setIgnoreAnchorPointForPosition(bool ignore);
   bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorPointForPosition_; }
 
-  AffineTransform getNodeToParentTransform() const;
-  AffineTransform getNodeToWorldTransform() const;
-  AffineTransform getWorldToNodeTransform() const;
+  /// The transforms are cached: computed when first asked after a change of what they depend on
+  /// (position, anchor, content size, scale, rotation, the parent, and for the world transforms
+  /// the same of every ancestor), so that hit tests and the visit do not recompute them.
+  const AffineTransform& getNodeToParentTransform() const;
+  const AffineTransform& getNodeToWorldTransform() const;
+  const AffineTransform& getWorldToNodeTransform() const;
   Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
   Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
   Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
@@ -221,6 +224,13 @@ class Node : public Ref {
   void enterIfParentRunning(Node* child);
   /// Sets the z without moving the node among its siblings.
   void setLocalZOrderValue(int z);
+  /// This node's own transform changed: its cached transforms and those below it are stale.
+  void transformChanged();
+  /// The parent changed, or an ancestor's transform did: the cached world transforms of this
+  /// node and its subtree are stale (a node whose world is stale has a stale subtree, so the walk
+  /// stops there).
+  void worldChanged() const;
+  void parentChanged();
 
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
@@ -241,6 +251,12 @@ class Node : public Ref {
   float scaleY_ = 1.0f;
   float rotation_ = 0.0f;
   bool ignoreAnchorPointForPosition_ = false;
+  mutable bool localDirty_ = true;
+  mutable bool worldDirty_ = true;
+  mutable bool inverseDirty_ = true;
+  mutable AffineTransform local_;
+  mutable AffineTransform world_;
+  mutable AffineTransform inverseWorld_;
 
   bool visible_ = true;
   std::uint8_t opacity_ = 255;
