@@ -19,9 +19,9 @@ namespace {
 // The layout's line height (Label.cpp), in font sizes.
 constexpr float kLineHeightFactor = 1.2f;
 
-// The code points of UTF-8 text (a malformed byte stands for U+FFFD).
-std::u32string decode(const std::string& text) {
-  std::u32string out;
+// The code points of UTF-8 text (a malformed byte stands for U+FFFD), into `out`.
+void decode(const std::string& text, std::u32string& out) {
+  out.clear();
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
     const int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
@@ -35,7 +35,6 @@ std::u32string decode(const std::string& text) {
     out.push_back(cp);
     i += static_cast<std::size_t>(n);
   }
-  return out;
 }
 
 Color4B modulate(const Color4B& c, const Color3B& tint, std::uint8_t opacity) {
@@ -75,8 +74,11 @@ void Label::draw() {
   if (vAlignment_ == TextVAlignment::CENTER) top = (box.height + total) / 2;
   if (vAlignment_ == TextVAlignment::BOTTOM) top = total;
 
-  std::vector<Vertex> fillQuads, backQuads;  // back: shadow then outline, behind the fill
-  std::vector<Vertex> shadowQuads;
+  // back: shadow then outline, behind the fill. The buffers keep their memory from draw to draw.
+  static std::vector<Vertex> fillQuads, backQuads, shadowQuads;
+  fillQuads.clear();
+  backQuads.clear();
+  shadowQuads.clear();
   auto addGlyph = [&](std::vector<Vertex>& out, const render::FontAtlas::Glyph& g, float penX, float baseline,
                       const Vec2& shift, const Color4B& color) {
     if (g.width == 0) return;
@@ -89,7 +91,8 @@ void Label::draw() {
     out.push_back({x1, y1, color, g.u1, g.v0});
   };
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const std::u32string text = decode(lines_[i]);
+    static std::u32string text;
+    decode(lines_[i], text);
     float width = 0;
     for (char32_t c : text) {
       if (const auto* g = fill->glyph(c)) width += g->advance / scale;

@@ -102,6 +102,7 @@ struct Renderer::State {
   Mat4 projection;
   std::vector<Scissor> scissors;
   std::vector<const Command*> batch;
+  std::size_t batchVertexCount = 0;  // the vertices of `batch`
   std::vector<Vertex> batchVertices;
   std::vector<std::uint16_t> batchIndices;
   const Command* runHead = nullptr;  // the first command of the current material run
@@ -372,8 +373,12 @@ struct Renderer::State::Runner {
       first.state->apply();
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, first.texture ? first.texture->getName() : gl.whiteTexture);
-      glEnable(GL_BLEND);
-      glBlendFunc(first.blend.src, first.blend.dst);
+      if (first.blend.src == GL_ONE && first.blend.dst == GL_ZERO) {
+        glDisable(GL_BLEND);
+      } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(first.blend.src, first.blend.dst);
+      }
       gl.batchVertices.clear();
       gl.batchIndices.clear();
       for (const Command* c : gl.batch) {
@@ -414,6 +419,7 @@ struct Renderer::State::Runner {
       stats.triangles += count / 3;
     }
     gl.batch.clear();
+    gl.batchVertexCount = 0;
   }
 
   void applyScissor() {
@@ -446,7 +452,9 @@ struct Renderer::State::Runner {
   void run(int index) {
     // Sorted by global z; equal z keeps the order of queuing (the visit order).
     std::vector<Command>& commands = work.queues[static_cast<std::size_t>(index)];
-    std::stable_sort(commands.begin(), commands.end(), [](const Command& a, const Command& b) { return a.z < b.z; });
+    auto byZ = [](const Command& a, const Command& b) { return a.z < b.z; };
+    // Most frames queue everything at one z: then the order is already the sorted one.
+    if (!std::is_sorted(commands.begin(), commands.end(), byZ)) std::stable_sort(commands.begin(), commands.end(), byZ);
     for (const Command& c : commands) {
       switch (c.kind) {
         case Kind::Triangles: {
@@ -458,10 +466,9 @@ struct Renderer::State::Runner {
           } else if (!batching) {
             flush();
           }
-          std::size_t pending = c.vertexCount;
-          for (const Command* b : gl.batch) pending += b->vertexCount;
-          if (pending > kMaxBatchVertices) flush();
+          if (gl.batchVertexCount + c.vertexCount > kMaxBatchVertices) flush();
           gl.batch.push_back(&c);
+          gl.batchVertexCount += c.vertexCount;
           break;
         }
         case Kind::Custom:
@@ -561,6 +568,7 @@ void Renderer::render() {
   State::Runner{*gl_, work, stats_, batching_, drawing}.run(0);
   --gl_->depth;
   gl_->batch.clear();
+  gl_->batchVertexCount = 0;
   gl_->runHead = nullptr;
   gl_->scissors.swap(outerScissors);
   std::copy(outerViewport, outerViewport + 4, gl_->viewport);

@@ -9,6 +9,8 @@
 #include <cctype>
 #include <map>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include <engine/FileUtils.hpp>
 #include <engine/Image.hpp>
@@ -44,6 +46,30 @@ std::map<Key, std::unique_ptr<FontAtlas>>& atlases() {
 std::map<std::string, std::shared_ptr<std::vector<std::uint8_t>>>& fontFiles() {
   static auto* files = new std::map<std::string, std::shared_ptr<std::vector<std::uint8_t>>>();
   return *files;
+}
+
+// Font names resolved under one search state (root, search paths, resolution orders), so that a
+// label does not look for its font file through the search paths at every draw. Another search
+// state forgets them.
+struct ResolvedFonts {
+  std::string root;
+  std::vector<std::string> paths, orders;
+  std::unordered_map<std::string, std::string> files;
+};
+
+const std::string& resolvedFontFile(const std::string& fontName) {
+  static auto* resolved = new ResolvedFonts();
+  const auto* utils = FileUtils::getInstance();
+  if (resolved->root != utils->getDefaultResourceRootPath() || resolved->paths != utils->getSearchPaths() ||
+      resolved->orders != utils->getSearchResolutionsOrder()) {
+    resolved->root = utils->getDefaultResourceRootPath();
+    resolved->paths = utils->getSearchPaths();
+    resolved->orders = utils->getSearchResolutionsOrder();
+    resolved->files.clear();
+  }
+  auto it = resolved->files.find(fontName);
+  if (it == resolved->files.end()) it = resolved->files.emplace(fontName, FontAtlas::resolveFontFile(fontName)).first;
+  return it->second;
 }
 
 bool isFontFile(const std::string& path) {
@@ -85,7 +111,7 @@ std::string FontAtlas::resolveFontFile(const std::string& fontName) {
 }
 
 FontAtlas* FontAtlas::get(const std::string& fontName, int pixelSize, int outlinePixels) {
-  const std::string file = resolveFontFile(fontName);
+  const std::string& file = resolvedFontFile(fontName);
   if (file.empty() || pixelSize <= 0) return nullptr;
   Key key{file, pixelSize, std::max(0, outlinePixels)};
   auto& map = atlases();
