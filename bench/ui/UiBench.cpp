@@ -1,6 +1,7 @@
 // The UI layer's two hot calls, as the game makes them:
 // - reading a scene file of 200 nodes (widgets, library buttons with sheet frames, texts with a
-//   shadow, clipping nodes) with the library's loaders, file reading and parsing included;
+//   shadow, clipping nodes) with the library's loaders, file reading included: read again (its
+//   parsed form kept) and for the first time (parsing included);
 // - a dialog's push over a scene of 500 nodes: the request alone (will-show, the pause walk),
 //   and with the frame that shows it (did-show); its pop with the frame that hides it (the
 //   resume walk, did-hide). A frame of the same scene without a dialog is measured apart: the
@@ -150,9 +151,18 @@ Fixture& fixture() {
   return *f;
 }
 
-void BM_ReadSceneFile200Nodes(benchmark::State& state) {
+// `again`: the file was read before, so its parsed form is kept (the game reads dialogs and list
+// items many times); otherwise the first reading, parsing included. cache_bytes: what the kept
+// parsed form and text of this file cost in memory.
+void readSceneFile(benchmark::State& state, bool again) {
   Fixture& f = fixture();
+  engine::Reader::purgeParsedFileCache();
   for (auto _ : state) {
+    if (!again) {
+      state.PauseTiming();
+      engine::Reader::purgeParsedFileCache();
+      state.ResumeTiming();
+    }
     auto* reader = new engine::Reader(f.library);
     engine::Node* root = reader->readNodeGraphFromFile("bench/Panel200");
     benchmark::DoNotOptimize(root);
@@ -162,8 +172,14 @@ void BM_ReadSceneFile200Nodes(benchmark::State& state) {
     engine::AutoreleasePool::getInstance()->clear();
     state.ResumeTiming();
   }
+  state.counters["cache_bytes"] = static_cast<double>(engine::Reader::getParsedFileCacheBytes());
 }
+
+void BM_ReadSceneFile200Nodes(benchmark::State& state) { readSceneFile(state, true); }
 BENCHMARK(BM_ReadSceneFile200Nodes)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadSceneFile200NodesFirstTime(benchmark::State& state) { readSceneFile(state, false); }
+BENCHMARK(BM_ReadSceneFile200NodesFirstTime)->Unit(benchmark::kMicrosecond);
 
 // A dialog as the game's are: a panel with a button and a text.
 zo::ui::Dialog* makeDialog() {

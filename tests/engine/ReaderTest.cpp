@@ -15,6 +15,7 @@
 #include <engine/Text.hpp>
 #include <engine/Touch.hpp>
 #include <engine/EventDispatcher.hpp>
+#include <engine/FileUtils.hpp>
 #include <engine/Scene.hpp>
 
 #include <climits>
@@ -415,6 +416,56 @@ TEST_F(ReaderTest, NodesNestedBeyondTheLimitAreRefusedBeforeTheyAreRead) {
   }
   EXPECT_EQ(LogCapture::count("Reader: the scene file nests deeper than 128 levels; not read", 6), 2u);
   reader->release();
+}
+
+TEST_F(ReaderTest, RepeatedKeysTakeTheLastValueAndTextAfterTheDocumentIsRefused) {
+  auto* reader = new Reader(library_);
+  Node* root = reader->readNodeGraphFromString(
+      R"({"format": "zo-scene", "root": {"class": "Node", "properties": [
+          {"key": "tag", "kind": "int", "value": 1, "value": 2},
+          {"key": "opacity", "key": "localZOrder", "kind": "int", "value": 3}]}, "format": "zo-scene"})",
+      nullptr, Size(480, 320));
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->getTag(), 2);
+  EXPECT_EQ(root->getLocalZOrder(), 3);
+  EXPECT_EQ(root->getOpacity(), 255);
+  for (const char* text : {R"({"format": "zo-scene", "root": {"class": "Node"}} {})",
+                           R"({"format": "zo-scene", "root": {"class": "Node"}} x)",
+                           R"({"format": "zo-scene", "format": 1, "root": {"class": "Node"}})"}) {
+    LogCapture::clear();
+    EXPECT_EQ(reader->readNodeGraphFromString(text, nullptr, Size(480, 320)), nullptr) << text;
+    EXPECT_EQ(LogCapture::count("Reader: not a scene file", 6), 1u) << text;
+  }
+  reader->release();
+}
+
+TEST_F(ReaderTest, AFileReadAgainKeepsItsParsedFormUntilItsTextChanges) {
+  Reader::purgeParsedFileCache();
+  FileUtils::getInstance()->addSearchPath(tempDir_.string() + "/");
+  auto write = [&](int tag) {
+    std::ofstream(tempDir_ / "Kept.scene.json", std::ios::trunc)
+        << R"({"format": "zo-scene", "root": {"class": "Node", "properties": [)"
+        << R"({"key": "tag", "kind": "int", "value": )" << tag << R"(}, {"key": "x", "kind": "odd", "value": 0}]}})";
+  };
+  auto tagRead = [&] {
+    auto* reader = new Reader(library_);
+    Node* root = reader->readNodeGraphFromFile("Kept");
+    reader->release();
+    return root ? root->getTag() : -1;
+  };
+  write(5);
+  EXPECT_EQ(tagRead(), 5);
+  const std::size_t kept = Reader::getParsedFileCacheBytes();
+  EXPECT_GT(kept, 0u);
+  EXPECT_EQ(tagRead(), 5);
+  EXPECT_EQ(Reader::getParsedFileCacheBytes(), kept) << "read again from the kept form";
+  EXPECT_EQ(LogCapture::count("unknown property kind 'odd' for 'x'"), 2u) << "every reading reads the properties";
+  write(7);  // the same length: only the text tells
+  EXPECT_EQ(tagRead(), 7);
+  std::ofstream(tempDir_ / "Kept.scene.json", std::ios::trunc) << "{";
+  EXPECT_EQ(tagRead(), -1);
+  Reader::purgeParsedFileCache();
+  EXPECT_EQ(Reader::getParsedFileCacheBytes(), 0u);
 }
 
 TEST_F(ReaderTest, SpriteFramesFromASheetAreLoadedOncePerReader) {

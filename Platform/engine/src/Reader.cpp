@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <exception>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include <engine/AnimationManager.hpp>
 #include <engine/Director.hpp>
@@ -28,9 +28,12 @@
 #include <engine/Texture2D.hpp>
 #include <engine/TextureCache.hpp>
 
+#include "scene/SceneDocument.hpp"
+
 namespace engine {
 
-using nlohmann::json;
+using scene::SceneDocument;
+using scene::SceneValue;
 
 namespace {
 
@@ -39,19 +42,82 @@ std::vector<std::function<void()>>& endHooks() {
   return *hooks;
 }
 
-float number(const json& v, const char* key, float fallback = 0) {
-  auto it = v.find(key);
-  return it != v.end() && it->is_number() ? it->get<float>() : fallback;
+float number(const SceneValue& v, std::string_view key, float fallback = 0) {
+  const SceneValue m = v.member(key);
+  return m.isNumber() ? m.asFloat() : fallback;
 }
 
-std::string text(const json& v, const char* key) {
-  auto it = v.find(key);
-  return it != v.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+// A string member's text ("" when absent or not a string), NUL-terminated: it lives in the
+// document.
+std::string_view text(const SceneValue& v, std::string_view key) { return v.member(key).text(); }
 
-Vec2 pair(const json& v) {
-  if (v.is_array() && v.size() >= 2 && v[0].is_number() && v[1].is_number()) return Vec2(v[0].get<float>(), v[1].get<float>());
+Vec2 pair(const SceneValue& v) {
+  if (!v.isArray() || v.size() < 2) return Vec2::ZERO;
+  const SceneValue x = v[0], y = v[1];
+  if (x.isNumber() && y.isNumber()) return Vec2(x.asFloat(), y.asFloat());
   return Vec2::ZERO;
+}
+
+// Scene files parsed before, by full path, each with the text it was parsed from: the game reads
+// some files many times (a dialog at every showing, a list's item per row), and a file whose text
+// is unchanged is not parsed again. Each reading still reads the file and compares its text with
+// the kept one, so a changed file is parsed anew. The cache holds at most kMaxBytes of texts and
+// parsed forms (about 3.4 times the file's size for a scene file: the text, 24 bytes a JSON
+// value, and the keys and strings), dropping the least recently read first.
+class ParsedFiles {
+ public:
+  static constexpr std::size_t kMaxBytes = 4u << 20;
+
+  std::shared_ptr<const SceneDocument> find(const std::string& path, const std::string& text) {
+    auto it = files_.find(path);
+    if (it == files_.end()) return nullptr;
+    if (it->second.text != text) {
+      erase(path);
+      return nullptr;
+    }
+    it->second.lastUse = ++clock_;
+    return it->second.document;
+  }
+  void store(const std::string& path, std::string text, std::shared_ptr<const SceneDocument> document) {
+    erase(path);
+    const std::size_t size = text.capacity() + document->memoryBytes();
+    if (size > kMaxBytes) return;
+    while (bytes_ + size > kMaxBytes) {
+      auto oldest = std::min_element(files_.begin(), files_.end(),
+                                     [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+      erase(oldest->first);
+    }
+    bytes_ += size;
+    files_.emplace(path, File{std::move(text), std::move(document), size, ++clock_});
+  }
+  std::size_t bytes() const { return bytes_; }
+  void clear() {
+    files_.clear();
+    bytes_ = 0;
+  }
+
+ private:
+  struct File {
+    std::string text;
+    std::shared_ptr<const SceneDocument> document;
+    std::size_t bytes = 0;
+    std::uint64_t lastUse = 0;
+  };
+  void erase(const std::string& path) {
+    auto it = files_.find(path);
+    if (it == files_.end()) return;
+    bytes_ -= it->second.bytes;
+    files_.erase(it);
+  }
+
+  std::unordered_map<std::string, File> files_;
+  std::size_t bytes_ = 0;
+  std::uint64_t clock_ = 0;
+};
+
+ParsedFiles& parsedFiles() {
+  static auto* files = new ParsedFiles();
+  return *files;
 }
 
 // Runs every end-of-reading hook once the reading is over, however it ends.
@@ -69,17 +135,17 @@ struct EndOfReading {
 
 // The whole number of a JSON number when it lies in [lo, hi] (a fraction is cut off, as a
 // conversion to int does); never converts a number outside the range.
-bool wholeIn(const json& v, long long lo, long long hi, int& out) {
-  if (v.is_number_unsigned()) {
-    const auto u = v.get<std::uint64_t>();
+bool wholeIn(const SceneValue& v, long long lo, long long hi, int& out) {
+  if (v.isUnsigned()) {
+    const auto u = v.asUint64();
     if (u > static_cast<std::uint64_t>(hi) || static_cast<long long>(u) < lo) return false;
     out = static_cast<int>(u);
-  } else if (v.is_number_integer()) {
-    const auto i = v.get<std::int64_t>();
+  } else if (v.isInteger()) {
+    const auto i = v.asInt64();
     if (i < lo || i > hi) return false;
     out = static_cast<int>(i);
   } else {
-    const double t = std::trunc(v.get<double>());
+    const double t = std::trunc(v.asDouble());
     if (!(t >= static_cast<double>(lo) && t <= static_cast<double>(hi))) return false;
     out = static_cast<int>(t);
   }
@@ -88,26 +154,26 @@ bool wholeIn(const json& v, long long lo, long long hi, int& out) {
 
 // A custom property's value as its kind says ("float" 2 is a float, not an int); without a
 // known kind, as the JSON value is. False for a whole number outside the range of int.
-bool customValue(const std::string& kind, const json& v, Value& out) {
+bool customValue(std::string_view kind, const SceneValue& v, Value& out) {
   int whole = 0;
   if (kind == "bool") {
-    out = Value(v.is_boolean() && v.get<bool>());
+    out = Value(v.boolean());
   } else if (kind == "int") {
-    if (v.is_number() && !wholeIn(v, INT_MIN, INT_MAX, whole)) return false;
+    if (v.isNumber() && !wholeIn(v, INT_MIN, INT_MAX, whole)) return false;
     out = Value(whole);
   } else if (kind == "float") {
-    out = Value(v.is_number() ? v.get<double>() : 0.0);
+    out = Value(v.isNumber() ? v.asDouble() : 0.0);
   } else if (kind == "string") {
-    out = Value(v.is_string() ? v.get<std::string>() : std::string());
-  } else if (v.is_boolean()) {
-    out = Value(v.get<bool>());
-  } else if (v.is_number_integer()) {
+    out = Value(std::string(v.text()));
+  } else if (v.isBoolean()) {
+    out = Value(v.boolean());
+  } else if (v.isInteger()) {
     if (!wholeIn(v, INT_MIN, INT_MAX, whole)) return false;
     out = Value(whole);
-  } else if (v.is_number()) {
-    out = Value(v.get<double>());
-  } else if (v.is_string()) {
-    out = Value(v.get<std::string>());
+  } else if (v.isNumber()) {
+    out = Value(v.asDouble());
+  } else if (v.isString()) {
+    out = Value(std::string(v.text()));
   } else {
     out = Value();
   }
@@ -153,32 +219,56 @@ Node* Reader::readNodeGraphFromFile(const std::string& name, Ref* owner, const S
     logWithPriority(LogPriority::Error, kLogTag, "Reader: scene file %s%s not found", name.c_str(), FILE_SUFFIX);
     return nullptr;
   }
-  return readNodeGraphFromString(files->getStringFromFile(path), owner, rootContainerSize);
+  std::string content = files->getStringFromFile(path);
+  EndOfReading end;
+  // A file read before with the same text is not parsed again.
+  std::shared_ptr<const SceneDocument> document = parsedFiles().find(path, content);
+  if (!document) {
+    if (!parseable(content)) return nullptr;
+    std::shared_ptr<SceneDocument> parsed = SceneDocument::parse(content);
+    if (parsed) {
+      parsed->shrink();
+      parsedFiles().store(path, std::move(content), parsed);
+    }
+    document = std::move(parsed);
+  }
+  return readDocument(document.get(), owner, rootContainerSize);
 }
 
 Node* Reader::readNodeGraphFromString(const std::string& content, Ref* owner, const Size& rootContainerSize) {
   EndOfReading end;
-  if (jsonNestsDeeperThan(content, MAX_NESTING)) {
-    logWithPriority(LogPriority::Error, kLogTag, "Reader: the scene file nests deeper than %zu levels; not read", MAX_NESTING);
-    return nullptr;
-  }
-  json document = json::parse(content, nullptr, false);
-  auto format = document.is_object() ? document.find("format") : document.end();
-  if (format == document.end() || *format != "zo-scene" || !document.contains("root")) {
+  if (!parseable(content)) return nullptr;
+  return readDocument(SceneDocument::parse(content).get(), owner, rootContainerSize);
+}
+
+bool Reader::parseable(const std::string& content) {
+  if (!jsonNestsDeeperThan(content, MAX_NESTING)) return true;
+  logWithPriority(LogPriority::Error, kLogTag, "Reader: the scene file nests deeper than %zu levels; not read", MAX_NESTING);
+  return false;
+}
+
+std::size_t Reader::getParsedFileCacheBytes() { return parsedFiles().bytes(); }
+
+void Reader::purgeParsedFileCache() { parsedFiles().clear(); }
+
+Node* Reader::readDocument(const SceneDocument* parsed, Ref* owner, const Size& rootContainerSize) {
+  const SceneValue document = parsed ? parsed->root() : SceneValue();
+  const SceneValue format = document.member("format");
+  if (!format.isString() || format.text() != "zo-scene" || !document.contains("root")) {
     logWithPriority(LogPriority::Error, kLogTag, "Reader: not a scene file");
     return nullptr;
   }
   owner_ = owner;
   Size container = rootContainerSize;
-  if (auto it = document.find("rootContainerSize"); it != document.end() && it->is_array()) {
-    const Vec2 v = pair(*it);
+  if (const SceneValue size = document.member("rootContainerSize"); size.isArray()) {
+    const Vec2 v = pair(size);
     container = Size(v.x, v.y);
   }
   animationManager_->setRootContainerSize(container);
   animationManager_->setRootNode(nullptr);
   Node* root = nullptr;
   try {
-    root = readNode(document["root"], nullptr);
+    root = readNode(document.member("root"), nullptr);
   } catch (...) {
     // The half-built tree goes with the reading's exception.
     if (Node* partial = animationManager_->getRootNode()) partial->release();
@@ -201,22 +291,22 @@ Scene* Reader::createSceneWithNodeGraphFromFile(const std::string& name, Ref* ow
   return scene;
 }
 
-Ref* Reader::resolveTarget(const std::string& name) const {
+Ref* Reader::resolveTarget(std::string_view name) const {
   if (name == "root") return animationManager_->getRootNode();
   if (name == "owner") return owner_;
   return nullptr;
 }
 
-Node* Reader::readNode(const json& description, Node* parent) {
-  const std::string className = text(description, "class");
-  NodeLoader* loader = library_ ? library_->getNodeLoader(className) : nullptr;
+Node* Reader::readNode(const SceneValue& description, Node* parent) {
+  const std::string_view className = text(description, "class");
+  NodeLoader* loader = library_ ? library_->getNodeLoader(std::string(className)) : nullptr;
   if (!loader) {
-    logWithPriority(LogPriority::Error, kLogTag, "Reader: no loader for class '%s'", className.c_str());
+    logWithPriority(LogPriority::Error, kLogTag, "Reader: no loader for class '%s'", className.data());
     return nullptr;
   }
   Node* node = loader->loadNode(parent, this);
   if (!node) {
-    logWithPriority(LogPriority::Error, kLogTag, "Reader: the loader of class '%s' made no node", className.c_str());
+    logWithPriority(LogPriority::Error, kLogTag, "Reader: the loader of class '%s' made no node", className.data());
     return nullptr;
   }
   // Held while its subtree is read; the root is held by the reading itself.
@@ -237,40 +327,41 @@ Node* Reader::readNode(const json& description, Node* parent) {
   return node;
 }
 
-bool Reader::readBody(const json& description, NodeLoader* loader, Node* node, Node* parent) {
-
+bool Reader::readBody(const SceneValue& description, NodeLoader* loader, Node* node, Node* parent) {
   animated_.clear();
-  if (auto it = description.find("animatedProperties"); it != description.end() && it->is_array()) {
-    for (const auto& p : *it) {
-      if (p.is_string()) animated_.push_back(p.get<std::string>());
+  if (const SceneValue names = description.member("animatedProperties"); names.isArray()) {
+    for (const SceneValue p : names) {
+      if (p.isString()) animated_.emplace_back(p.text());
     }
   }
-  if (auto it = description.find("properties"); it != description.end() && it->is_array()) {
-    for (const auto& property : *it) readProperty(loader, node, parent, property);
+  if (const SceneValue properties = description.member("properties"); properties.isArray()) {
+    for (const SceneValue property : properties) readProperty(loader, node, parent, property);
   }
-  if (auto it = description.find("customProperties"); it != description.end() && it->is_array()) {
-    for (const auto& c : *it) {
-      const std::string name = text(c, "name");
+  if (const SceneValue customs = description.member("customProperties"); customs.isArray()) {
+    for (const SceneValue c : customs) {
+      // Views into the document: NUL-terminated.
+      const char* name = text(c, "name").data();
       Value value;
-      if (c.contains("value") && !customValue(text(c, "kind"), c["value"], value)) {
+      const SceneValue given = c.member("value");
+      if (given && !customValue(text(c, "kind"), given, value)) {
         logWithPriority(LogPriority::Error, kLogTag, "Reader: custom property '%s' is %s, outside the range of int; skipped",
-                        name.c_str(), c["value"].dump().c_str());
+                        name, given.dump().c_str());
         continue;
       }
       bool taken = false;
-      if (auto* a = dynamic_cast<MemberVariableAssigner*>(node)) taken = a->onAssignCustomProperty(node, name.c_str(), value);
-      if (!taken && assigner_) assigner_->onAssignCustomProperty(node, name.c_str(), value);
+      if (auto* a = dynamic_cast<MemberVariableAssigner*>(node)) taken = a->onAssignCustomProperty(node, name, value);
+      if (!taken && assigner_) assigner_->onAssignCustomProperty(node, name, value);
     }
   }
-  if (auto it = description.find("binding"); it != description.end() && it->is_object()) {
-    const std::string name = text(*it, "name");
-    Ref* target = resolveTarget(text(*it, "target"));
+  if (const SceneValue binding = description.member("binding"); binding.isObject()) {
+    const char* name = text(binding, "name").data();
+    Ref* target = resolveTarget(text(binding, "target"));
     bool taken = false;
-    if (auto* a = dynamic_cast<MemberVariableAssigner*>(target)) taken = a->onAssignMemberVariable(target, name.c_str(), node);
-    if (!taken && assigner_) assigner_->onAssignMemberVariable(target, name.c_str(), node);
+    if (auto* a = dynamic_cast<MemberVariableAssigner*>(target)) taken = a->onAssignMemberVariable(target, name, node);
+    if (!taken && assigner_) assigner_->onAssignMemberVariable(target, name, node);
   }
-  if (auto it = description.find("children"); it != description.end() && it->is_array()) {
-    for (const auto& childDescription : *it) {
+  if (const SceneValue children = description.member("children"); children.isArray()) {
+    for (const SceneValue childDescription : children) {
       // A node that cannot be made fails the whole reading (its error line is written).
       Node* child = readNode(childDescription, node);
       if (!child) return false;
@@ -291,36 +382,34 @@ struct Reader::Property {
   NodeLoader* loader;
   Node* node;
   Node* parent;
-  const std::string& key;
-  const std::string& kind;
-  const json& value;
+  std::string_view key;   // NUL-terminated, as every text of the document
+  std::string_view kind;
+  const SceneValue& value;
   bool animated;
 
-  const char* name() const { return key.c_str(); }
+  const char* name() const { return key.data(); }
   float scale() const { return reader.resolutionScale_; }
   Size container() const { return reader.animationManager_->getContainerSize(parent); }
   void base(const Value& v) const {
-    if (animated) reader.animationManager_->setBaseValue(v, node, key);
+    if (animated) reader.animationManager_->setBaseValue(v, node, std::string(key));
   }
   void baseObject(Ref* object) const {
-    if (animated && object) reader.animationManager_->setBaseValue(object, node, key);
+    if (animated && object) reader.animationManager_->setBaseValue(object, node, std::string(key));
   }
 
   // A whole number in [lo, hi] read from `v` (0 when `v` is not a number). False, after an error
   // line naming `what`, when the number lies outside the range.
-  bool whole(const json& v, long long lo, long long hi, const char* what, int& out) const {
+  bool whole(const SceneValue& v, long long lo, long long hi, const char* what, int& out) const {
     out = 0;
-    if (!v.is_number()) return true;
+    if (!v.isNumber()) return true;
     if (wholeIn(v, lo, hi, out)) return true;
     logWithPriority(LogPriority::Error, kLogTag, "Reader: %s of property '%s' (%s) is %s, outside %lld..%lld; skipped", what,
-                    name(), kind.c_str(), v.dump().c_str(), lo, hi);
+                    name(), kind.data(), v.dump().c_str(), lo, hi);
     return false;
   }
   // A whole-number member of the value, as `whole` reads it.
   bool member(const char* field, long long lo, long long hi, int& out) const {
-    static const json none;
-    auto it = value.is_object() ? value.find(field) : value.end();
-    return whole(it != value.end() ? *it : none, lo, hi, field, out);
+    return whole(value.member(field), lo, hi, field, out);
   }
 
   using FloatHandler = void (NodeLoader::*)(Node*, Node*, const char*, float, Reader*);
@@ -328,7 +417,7 @@ struct Reader::Property {
   using TextHandler = void (NodeLoader::*)(Node*, Node*, const char*, const char*, Reader*);
 
   static void check(const Property& p) {
-    const bool v = p.value.is_boolean() && p.value.get<bool>();
+    const bool v = p.value.boolean();
     p.base(Value(v));
     p.loader->onHandlePropTypeCheck(p.node, p.parent, p.name(), v, &p.reader);
   }
@@ -341,7 +430,7 @@ struct Reader::Property {
   }
   template <FloatHandler handle>
   static void real(const Property& p) {
-    const float v = p.value.is_number() ? p.value.get<float>() : 0;
+    const float v = p.value.isNumber() ? p.value.asFloat() : 0;
     p.base(Value(v));
     (p.loader->*handle)(p.node, p.parent, p.name(), v, &p.reader);
   }
@@ -360,12 +449,11 @@ struct Reader::Property {
     p.loader->onHandlePropTypeByte(p.node, p.parent, p.name(), static_cast<unsigned char>(v), &p.reader);
   }
   static void color3(const Property& p) {
-    static const json none;
     int rgb[3] = {0, 0, 0};
-    if (p.value.is_array()) {
+    if (p.value.isArray()) {
       static const char* const channels[] = {"red", "green", "blue"};
       for (std::size_t i = 0; i < 3; ++i) {
-        if (!p.whole(i < p.value.size() ? p.value[i] : none, 0, 255, channels[i], rgb[i])) return;
+        if (!p.whole(p.value[i], 0, 255, channels[i], rgb[i])) return;
       }
     }
     const Color3B c(static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]), static_cast<std::uint8_t>(rgb[2]));
@@ -414,62 +502,59 @@ struct Reader::Property {
   }
   template <TextHandler handle>
   static void string(const Property& p) {
-    const std::string s = p.value.is_string() ? p.value.get<std::string>() : std::string();
-    p.base(Value(s));
-    (p.loader->*handle)(p.node, p.parent, p.name(), s.c_str(), &p.reader);
+    const std::string_view s = p.value.text();
+    if (p.animated) p.base(Value(std::string(s)));
+    (p.loader->*handle)(p.node, p.parent, p.name(), s.data(), &p.reader);
   }
   static void spriteFrame(const Property& p) {
     auto& cached = p.reader.cachedStrings_;
     cached.clear();
-    cached.push_back(text(p.value, "sheet"));
-    cached.push_back(text(p.value, "file"));
+    cached.emplace_back(text(p.value, "sheet"));
+    cached.emplace_back(text(p.value, "file"));
     SpriteFrame* frame = p.loader->parsePropTypeSpriteFrame(p.node, p.parent, &p.reader, p.name());
     cached.clear();
     p.baseObject(frame);
     p.loader->onHandlePropTypeSpriteFrame(p.node, p.parent, p.name(), frame, &p.reader);
   }
   static void texture(const Property& p) {
-    const std::string file = p.value.is_string() ? p.value.get<std::string>() : std::string();
-    Texture2D* texture = file.empty() ? nullptr : TextureCache::getInstance()->addImage(p.reader.resourceRoot_ + file);
+    const std::string_view file = p.value.text();
+    Texture2D* texture = file.empty() ? nullptr : TextureCache::getInstance()->addImage(p.reader.resourceRoot_ + std::string(file));
     p.baseObject(texture);
     p.loader->onHandlePropTypeTexture(p.node, p.parent, p.name(), texture, &p.reader);
   }
   static void flip(const Property& p) {
-    auto at = [&](std::size_t i) {
-      return p.value.is_array() && p.value.size() > i && p.value[i].is_boolean() && p.value[i].get<bool>();
-    };
+    auto at = [&](std::size_t i) { return p.value[i].boolean(); };
     bool v[2] = {at(0), at(1)};
     p.loader->onHandlePropTypeFlip(p.node, p.parent, p.name(), v, &p.reader);
   }
   static void blendFunc(const Property& p) {
-    static const json none;
     int factors[2] = {0, 0};
-    if (p.value.is_array()) {
+    if (p.value.isArray()) {
       static const char* const names[] = {"the source factor", "the destination factor"};
       for (std::size_t i = 0; i < 2; ++i) {
-        if (!p.whole(i < p.value.size() ? p.value[i] : none, INT_MIN, INT_MAX, names[i], factors[i])) return;
+        if (!p.whole(p.value[i], INT_MIN, INT_MAX, names[i], factors[i])) return;
       }
     }
     const BlendFunc b{static_cast<unsigned int>(std::max(0, factors[0])), static_cast<unsigned int>(std::max(0, factors[1]))};
     p.loader->onHandlePropTypeBlendFunc(p.node, p.parent, p.name(), b, &p.reader);
   }
   static void block(const Property& p) {
-    const std::string selector = text(p.value, "selector");
+    const char* selector = text(p.value, "selector").data();
     Ref* target = p.reader.resolveTarget(text(p.value, "target"));
     SEL_MenuHandler handler = nullptr;
-    if (auto* r = dynamic_cast<SelectorResolver*>(target)) handler = r->onResolveMenuItemSelector(target, selector.c_str());
-    if (!handler && p.reader.resolver_) handler = p.reader.resolver_->onResolveMenuItemSelector(target, selector.c_str());
+    if (auto* r = dynamic_cast<SelectorResolver*>(target)) handler = r->onResolveMenuItemSelector(target, selector);
+    if (!handler && p.reader.resolver_) handler = p.reader.resolver_->onResolveMenuItemSelector(target, selector);
     BlockData data{handler, target};
     p.loader->onHandlePropTypeBlock(p.node, p.parent, p.name(), handler ? &data : nullptr, &p.reader);
   }
   static void blockControl(const Property& p) {
     int events = 0;
     if (!p.member("events", INT_MIN, INT_MAX, events)) return;
-    const std::string selector = text(p.value, "selector");
+    const char* selector = text(p.value, "selector").data();
     Ref* target = p.reader.resolveTarget(text(p.value, "target"));
     SEL_ControlHandler handler = nullptr;
-    if (auto* r = dynamic_cast<SelectorResolver*>(target)) handler = r->onResolveControlSelector(target, selector.c_str());
-    if (!handler && p.reader.resolver_) handler = p.reader.resolver_->onResolveControlSelector(target, selector.c_str());
+    if (auto* r = dynamic_cast<SelectorResolver*>(target)) handler = r->onResolveControlSelector(target, selector);
+    if (!handler && p.reader.resolver_) handler = p.reader.resolver_->onResolveControlSelector(target, selector);
     BlockControlData data{handler, target, events};
     p.loader->onHandlePropTypeBlockControl(p.node, p.parent, p.name(), handler ? &data : nullptr, &p.reader);
   }
@@ -500,19 +585,18 @@ struct Reader::Property {
   };
 };
 
-void Reader::readProperty(NodeLoader* loader, Node* node, Node* parent, const json& property) {
-  static const json none;
-  const std::string key = text(property, "key");
-  const std::string kind = text(property, "kind");
+void Reader::readProperty(NodeLoader* loader, Node* node, Node* parent, const SceneValue& property) {
+  const std::string_view key = text(property, "key");
+  const std::string_view kind = text(property, "kind");
   auto entry = std::find_if(std::begin(Property::kinds), std::end(Property::kinds),
                             [&](const auto& k) { return k.first == kind; });
   if (entry == std::end(Property::kinds)) {
-    logWithPriority(LogPriority::Warn, kLogTag, "Reader: unknown property kind '%s' for '%s'", kind.c_str(), key.c_str());
+    logWithPriority(LogPriority::Warn, kLogTag, "Reader: unknown property kind '%s' for '%s'", kind.data(), key.data());
     return;
   }
-  auto value = property.is_object() ? property.find("value") : property.end();
+  const SceneValue value = property.member("value");
   const bool animated = std::find(animated_.begin(), animated_.end(), key) != animated_.end();
-  entry->second(Property{*this, loader, node, parent, key, kind, value != property.end() ? *value : none, animated});
+  entry->second(Property{*this, loader, node, parent, key, kind, value, animated});
 }
 
 }  // namespace engine

@@ -5,12 +5,16 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <engine/Ref.hpp>
 #include <engine/Size.hpp>
+
+namespace engine::scene {
+class SceneDocument;
+class SceneValue;
+}  // namespace engine::scene
 
 namespace engine {
 
@@ -66,14 +70,23 @@ class Reader : public Ref {
   /// Run at the end of every reading of every reader (registered once, kept for the process).
   static void addEndOfReadingHook(const std::function<void()>& hook);
 
+  /// Files read by name keep their parsed form (up to 4 MiB of texts and parsed forms, the least
+  /// recently read dropped first), so a file read again with the same text is not parsed again.
+  static std::size_t getParsedFileCacheBytes();
+  static void purgeParsedFileCache();
+
  private:
-  Node* readNode(const nlohmann::json& description, Node* parent);
+  /// False, with an error line, for a text nested deeper than MAX_NESTING.
+  static bool parseable(const std::string& content);
+  /// The reading of a parsed text (null: the text is not JSON).
+  Node* readDocument(const scene::SceneDocument* document, Ref* owner, const Size& rootContainerSize);
+  Node* readNode(const scene::SceneValue& description, Node* parent);
   /// False when a node below could not be made (the reading then answers null).
-  bool readBody(const nlohmann::json& description, NodeLoader* loader, Node* node, Node* parent);
+  bool readBody(const scene::SceneValue& description, NodeLoader* loader, Node* node, Node* parent);
   /// One property: parsed by the parser its kind names in the table of kinds (Reader.cpp), then
   /// handed to the loader. A number out of its kind's range skips the property with an error line.
-  void readProperty(NodeLoader* loader, Node* node, Node* parent, const nlohmann::json& property);
-  Ref* resolveTarget(const std::string& name) const;
+  void readProperty(NodeLoader* loader, Node* node, Node* parent, const scene::SceneValue& property);
+  Ref* resolveTarget(std::string_view name) const;
 
   struct Property;
 
