@@ -424,6 +424,29 @@ TEST_F(RenderTest, ConsecutiveQuadsOfOneMaterialShareADrawCall) {
   }
 }
 
+TEST_F(RenderTest, TexelsOnWholePixelsAreExactAndOthersAreFiltered) {
+  // Black and white texels; pixel (11, 10) shows texel 1 when drawn one for one, else a mix.
+  Texture2D* stripes = texture("stripes", 4, 1, [](int x, int) { return x % 2 ? kWhite : kBlack; });
+  struct Case {
+    float x;
+    float scale;
+    Pixel expected;
+  };
+  for (const Case& c : {Case{10, 1, kWhite}, Case{10.5f, 1, {128, 128, 128, 255}}, Case{10, 2, {64, 64, 64, 255}},
+                        Case{12, -1, kBlack}}) {
+    SCOPED_TRACE(::testing::Message() << "x " << c.x << " scale " << c.scale);
+    scene_->removeAllChildren();
+    Sprite* s = Sprite::createWithTexture(stripes);
+    s->setAnchorPoint(Vec2::ZERO);
+    s->setScale(c.scale, 1);
+    s->setPosition(c.x, 10);
+    scene_->addChild(s);
+    driver_.step();
+    EXPECT_TRUE(near(at(11, 10), c.expected));
+    if (c.scale == 1 && c.x == 10) EXPECT_EQ(at(10, 10), kBlack);
+  }
+}
+
 TEST_F(RenderTest, CustomCommandsRunByGlobalZAfterTheScene) {
   std::vector<int> order;
   CustomCommand late, early;

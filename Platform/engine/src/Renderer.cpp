@@ -373,6 +373,7 @@ struct Renderer::State::Runner {
       first.state->apply();
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, first.texture ? first.texture->getName() : gl.whiteTexture);
+      if (first.texture) first.texture->setNearestSampling(texelForPixel());
       if (first.blend.src == GL_ONE && first.blend.dst == GL_ZERO) {
         glDisable(GL_BLEND);
       } else {
@@ -420,6 +421,56 @@ struct Renderer::State::Runner {
     }
     gl.batch.clear();
     gl.batchVertexCount = 0;
+  }
+
+  // A point in the target's pixels under the current projection and viewport.
+  void toPixel(float x, float y, float& px, float& py) const {
+    float ndc[4];
+    gl.projection.transformVector(x, y, 0, 1, ndc);
+    px = static_cast<float>(gl.viewport[0]) + (ndc[0] + 1) * 0.5f * static_cast<float>(gl.viewport[2]);
+    py = static_cast<float>(gl.viewport[1]) + (ndc[1] + 1) * 0.5f * static_cast<float>(gl.viewport[3]);
+  }
+
+  // Whether the batch is quads that lay their texels one for one on whole pixels, axis-aligned
+  // (flipped or turned a quarter allowed). Every pixel centre then falls on a texel centre, where
+  // linear sampling reads that texel alone: nearest sampling gives the same pixels for less work.
+  // Positions within 1/1024 of a pixel are whole (the rasteriser snaps to 1/256).
+  bool texelForPixel() const {
+    const Texture2D* texture = gl.batch.front()->texture;
+    const float tw = static_cast<float>(texture->getPixelsWide()), th = static_cast<float>(texture->getPixelsHigh());
+    auto whole = [](float& v) {
+      const float r = std::round(v);
+      if (!(std::fabs(v - r) <= 1.0f / 1024)) return false;
+      v = r;
+      return true;
+    };
+    for (const Command* c : gl.batch) {
+      if (c->vertexCount % 4 != 0 || c->indexCount != c->vertexCount / 4 * 6) return false;
+      const Vertex* v = work.vertices.data() + c->firstVertex;
+      const std::uint16_t* index = work.indices.data() + c->firstIndex;
+      for (std::uint32_t q = 0; q < c->vertexCount / 4; ++q, v += 4, index += 6) {
+        const auto b = static_cast<std::uint16_t>(q * 4);
+        if (index[0] != b || index[1] != b + 1 || index[2] != b + 2 || index[3] != b + 2 || index[4] != b + 1 ||
+            index[5] != b + 3) {
+          return false;
+        }
+        float x[4], y[4], u[4], t[4];  // bottom left, bottom right, top left, top right
+        for (int i = 0; i < 4; ++i) {
+          toPixel(v[i].x, v[i].y, x[i], y[i]);
+          u[i] = v[i].u * tw;
+          t[i] = v[i].v * th;
+          if (!whole(x[i]) || !whole(y[i]) || !whole(u[i]) || !whole(t[i])) return false;
+        }
+        if (x[0] != x[2] || x[1] != x[3] || y[0] != y[1] || y[2] != y[3]) return false;
+        const float w = std::fabs(x[1] - x[0]), h = std::fabs(y[2] - y[0]);
+        const bool straight = u[0] == u[2] && u[1] == u[3] && t[0] == t[1] && t[2] == t[3] &&
+                              std::fabs(u[1] - u[0]) == w && std::fabs(t[2] - t[0]) == h;
+        const bool turned = u[0] == u[1] && u[2] == u[3] && t[0] == t[2] && t[1] == t[3] &&
+                            std::fabs(t[1] - t[0]) == w && std::fabs(u[2] - u[0]) == h;
+        if (!straight && !turned) return false;
+      }
+    }
+    return true;
   }
 
   void applyScissor() {

@@ -66,6 +66,7 @@ unsigned int Texture2D::getName() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    nearest_ = false;
     uploadPending_ = true;
   }
   if (uploadPending_) {
@@ -91,6 +92,14 @@ unsigned int Texture2D::getName() {
 }
 
 void Texture2D::reload() { getName(); }
+
+void Texture2D::setNearestSampling(bool nearest) {
+  if (nearest == nearest_ || !name_) return;
+  nearest_ = nearest;
+  const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
 
 // --- TextureCache -----------------------------------------------------------------------------
 

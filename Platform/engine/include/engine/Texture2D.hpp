@@ -12,7 +12,8 @@ class Image;
 /// A texture made from an image: its size (pixels, and points = pixels / the content scale
 /// factor at load time) and the image it came from, which stays in memory so that the GL texture
 /// can be made again after a lost context. The GL texture is made on first use while the renderer
-/// draws, premultiplied by alpha unless the image already is; sampling is linear.
+/// draws, premultiplied by alpha unless the image already is; sampling is linear (the renderer
+/// samples nearest where that reads the same texels, see setNearestSampling).
 class Texture2D : public Ref {
  public:
   Texture2D() = default;
@@ -28,6 +29,10 @@ class Texture2D : public Ref {
   void markImageChanged() { uploadPending_ = true; }
   /// Uploads now when drawing (after a lost context, so that the first frame does not wait).
   void reload();
+  /// While drawing, with this texture bound: nearest sampling instead of linear. The renderer asks
+  /// for it where every pixel centre falls on a texel centre (texels drawn one for one on whole
+  /// pixels), where linear sampling reads that one texel too, and it costs the rasteriser less.
+  void setNearestSampling(bool nearest);
   /// Every texture is premultiplied on the GPU.
   bool hasPremultipliedAlpha() const { return true; }
 
@@ -47,6 +52,7 @@ class Texture2D : public Ref {
   unsigned int name_ = 0;
   unsigned int generation_ = 0;
   bool uploadPending_ = false;
+  bool nearest_ = false;  // the GL texture's sampling
 };
 
 }  // namespace engine
