@@ -38,12 +38,18 @@ const core::TagTable<Verb> kTags{"AdMobBridge", {
 
 constexpr const char* kRefused = "%s: There was an error when attempt to create an ad.";
 
+// The ads the bridge makes: creation tag, per-ad prefix, refused-creation line.
+ads::HostAds::Kind kind(Verb create, const char* prefix) {
+  return {kTags[create], prefix, kRefused};
+}
+
 }  // namespace
 
 Bridge::Bridge(core::IMessageBridge& bridge, core::ILogger& logger, const Destroyer& destroyer)
     : Plugin(bridge, logger, destroyer),
       network_("ad_mob"),
-      ads_(bridge, logger, network_, kTags[GetBannerAdSize], kTags[DestroyAd]) {
+      ads_(bridge, logger, network_, kTags[GetBannerAdSize], kTags[DestroyAd],
+           [this](const std::string& adId) { destroyAd(adId); }) {
   logger_.debug("%s", __PRETTY_FUNCTION__);
 }
 
@@ -69,26 +75,12 @@ void Bridge::openTestSuite() {
 }
 
 std::shared_ptr<ads::IBannerAd> Bridge::createBannerAd(const std::string& adId, BannerAdSize size) {
-  const auto code = static_cast<int>(size);
-  logger_.debug("%s: id = %s size = %d", __PRETTY_FUNCTION__, adId.c_str(), code);
-  if (auto kept = ads_.find<ads::IBannerAd>(adId)) {
-    return *kept;
-  }
-  const ads::HostAds::Request request{__PRETTY_FUNCTION__, kRefused, kTags[CreateBannerAd],
-                                      bridge::compact({{"adId", adId}, {"adSize", code}}), "AdMobBannerAd"};
-  return ads_.createBanner(request, adId, code, [this, adId] { destroyAd(adId); });
+  return ads_.banner(__PRETTY_FUNCTION__, kind(CreateBannerAd, "AdMobBannerAd"), adId, static_cast<int>(size));
 }
 
 std::shared_ptr<ads::IBannerAd> Bridge::createNativeAd(const std::string& adId, const std::string& layoutName,
                                                        const NativeAdLayout& layout) {
-  logger_.debug("%s: id = %s", __PRETTY_FUNCTION__, adId.c_str());
-  if (auto kept = ads_.find<ads::IBannerAd>(adId)) {
-    return *kept;
-  }
-  const ads::HostAds::Request request{
-      __PRETTY_FUNCTION__, kRefused, kTags[CreateNativeAd],
-      bridge::compact({{"adId", adId}, {"identifiers", layout}, {"layoutName", layoutName}}), "AdMobNativeAd"};
-  return ads_.createBanner(request, adId, std::nullopt, [this, adId] { destroyAd(adId); });
+  return ads_.nativeAd(__PRETTY_FUNCTION__, kind(CreateNativeAd, "AdMobNativeAd"), adId, layoutName, layout);
 }
 
 std::shared_ptr<ads::IFullScreenAd> Bridge::createAppOpenAd(const std::string& adId) {
@@ -115,13 +107,7 @@ std::optional<std::pair<int, int>> Bridge::getBannerAdSize(int sizeCode) const {
 std::shared_ptr<ads::IFullScreenAd> Bridge::createFullScreenAd(const std::string& createTag, const std::string& adId,
                                                                const std::string& prefix,
                                                                const ads::DefaultFullScreenAd::ResultParser& parser) {
-  logger_.debug("%s: id = %s", __PRETTY_FUNCTION__, adId.c_str());
-  if (auto kept = ads_.find<ads::IFullScreenAd>(adId)) {
-    return *kept;
-  }
-  const ads::HostAds::Request request{__PRETTY_FUNCTION__, kRefused, createTag, adId,
-                                      prefix};
-  return ads_.createFullScreen(request, adId, parser, [this, adId] { destroyAd(adId); });
+  return ads_.fullScreen(__PRETTY_FUNCTION__, {createTag, prefix, kRefused}, adId, parser);
 }
 
 bool Bridge::destroyAd(const std::string& adId) {

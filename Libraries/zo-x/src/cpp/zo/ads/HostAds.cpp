@@ -25,47 +25,65 @@ std::optional<int> readSide(const nlohmann::json& size, const char* key) {
 }  // namespace
 
 HostAds::HostAds(core::IMessageBridge& bridge, core::ILogger& logger, std::string network, std::string sizeTag,
-                 std::string destroyTag)
+                 std::string destroyTag, Forget forget)
     : bridge_(bridge),
       logger_(logger),
       network_(std::move(network)),
       sizeTag_(std::move(sizeTag)),
       destroyTag_(std::move(destroyTag)),
+      forget_(std::move(forget)),
       displayer_(MediationManager::getInstance().getAdDisplayer()) {}
 
-std::shared_ptr<IBannerAd> HostAds::createBanner(const Request& request, const std::string& adId,
-                                                 std::optional<int> sizeCode, TaggedAd::Destroyer destroyer) {
-  if (!created(request)) {
+std::shared_ptr<IBannerAd> HostAds::banner(const char* signature, const Kind& kind, const std::string& adId,
+                                           int sizeCode) {
+  logger_.debug("%s: id = %s size = %d", signature, adId.c_str(), sizeCode);
+  if (auto kept = find<IBannerAd>(adId)) {
+    return *kept;
+  }
+  return makeBanner(signature, kind, adId, sizeCode);
+}
+
+std::shared_ptr<IBannerAd> HostAds::nativeAd(const char* signature, const Kind& kind, const std::string& adId,
+                                             const std::string& layoutName, const NativeAdLayout& layout) {
+  logger_.debug("%s: id = %s", signature, adId.c_str());
+  if (auto kept = find<IBannerAd>(adId)) {
+    return *kept;
+  }
+  const auto message = bridge::compact({{"adId", adId}, {"identifiers", layout}, {"layoutName", layoutName}});
+  if (!created(signature, kind, message)) {
     return nullptr;
   }
-  std::pair<int, int> size{0, 0};
-  if (sizeCode) {
-    const auto read = bannerSize(request.signature, *sizeCode);
-    if (!read) {
-      // The host made an ad that nothing will use: undo it.
-      bridge_.call(destroyTag_, adId);
-      return nullptr;
-    }
-    size = *read;
+  return keepBanner(kind, adId, {0, 0});
+}
+
+std::shared_ptr<IFullScreenAd> HostAds::fullScreen(const char* signature, const Kind& kind, const std::string& adId,
+                                                   const DefaultFullScreenAd::ResultParser& parser) {
+  logger_.debug("%s: id = %s", signature, adId.c_str());
+  if (auto kept = find<IFullScreenAd>(adId)) {
+    return *kept;
   }
-  auto ad = std::make_shared<DefaultBannerAd>(request.prefix, bridge_, logger_, std::move(destroyer), network_, adId,
-                                              size);
-  auto guarded = std::make_shared<GuardedBannerAd>(ad);
-  keep(adId, guarded);
+  if (!created(signature, kind, adId)) {
+    return nullptr;
+  }
+  auto ad = std::make_shared<DefaultFullScreenAd>(kind.prefix, bridge_, logger_, displayer_, destroyerOf(adId), parser,
+                                                  network_, adId);
+  auto guarded = std::make_shared<GuardedFullScreenAd>(ad);
+  ads_[adId] = guarded;
   return guarded;
 }
 
-std::shared_ptr<IFullScreenAd> HostAds::createFullScreen(const Request& request, const std::string& adId,
-                                                         const DefaultFullScreenAd::ResultParser& parser,
-                                                         TaggedAd::Destroyer destroyer) {
-  if (!created(request)) {
+std::shared_ptr<IBannerAd> HostAds::makeBanner(const char* signature, const Kind& kind, const std::string& adId,
+                                               int sizeCode) {
+  if (!created(signature, kind, bridge::compact({{"adId", adId}, {"adSize", sizeCode}}))) {
     return nullptr;
   }
-  auto ad = std::make_shared<DefaultFullScreenAd>(request.prefix, bridge_, logger_, displayer_, std::move(destroyer),
-                                                  parser, network_, adId);
-  auto guarded = std::make_shared<GuardedFullScreenAd>(ad);
-  keep(adId, guarded);
-  return guarded;
+  const auto size = bannerSize(signature, sizeCode);
+  if (!size) {
+    // The host made an ad that nothing will use: undo it.
+    bridge_.call(destroyTag_, adId);
+    return nullptr;
+  }
+  return keepBanner(kind, adId, *size);
 }
 
 std::optional<std::pair<int, int>> HostAds::bannerSize(const char* signature, int sizeCode) const {
@@ -106,16 +124,23 @@ void HostAds::destroyAll() {
   }
 }
 
-bool HostAds::created(const Request& request) const {
-  if (core::toBool(bridge_.call(request.createTag, request.message))) {
+bool HostAds::created(const char* signature, const Kind& kind, const std::string& message) const {
+  if (core::toBool(bridge_.call(kind.createTag, message))) {
     return true;
   }
-  logger_.error(request.refused, request.signature);
+  logger_.error(kind.refused, signature);
   return false;
 }
 
-void HostAds::keep(const std::string& adId, std::shared_ptr<IAd> ad) {
-  ads_[adId] = std::move(ad);
+std::shared_ptr<IBannerAd> HostAds::keepBanner(const Kind& kind, const std::string& adId, std::pair<int, int> size) {
+  auto ad = std::make_shared<DefaultBannerAd>(kind.prefix, bridge_, logger_, destroyerOf(adId), network_, adId, size);
+  auto guarded = std::make_shared<GuardedBannerAd>(ad);
+  ads_[adId] = guarded;
+  return guarded;
+}
+
+TaggedAd::Destroyer HostAds::destroyerOf(const std::string& adId) const {
+  return [forget = forget_, adId] { forget(adId); };
 }
 
 }  // namespace zo::ads

@@ -57,7 +57,8 @@ const core::TagTable<Verb> kTags{"IronSourceBridge", {
 Bridge::Bridge(core::IMessageBridge& bridge, core::ILogger& logger, const Destroyer& destroyer)
     : Plugin(bridge, logger, destroyer),
       network_("iron_source"),
-      banner_(bridge, logger, network_, kTags[GetBannerAdSize], kTags[DestroyAd]) {
+      banner_(bridge, logger, network_, kTags[GetBannerAdSize], kTags[DestroyAd],
+              [this](const std::string& adId) { destroyBannerAd(adId); }) {
   logger_.debug("%s", __PRETTY_FUNCTION__);
   displayer_ = ads::MediationManager::getInstance().getAdDisplayer();
   // A failure event whose payload cannot be read still ends its load or show (code -1).
@@ -101,10 +102,10 @@ std::shared_ptr<ads::IBannerAd> Bridge::createBannerAd(const std::string& adId, 
   if (auto held = banner_.any<ads::IBannerAd>()) {
     return held;
   }
-  const ads::HostAds::Request request{__PRETTY_FUNCTION__, "%s: There was an error when attempt to create an ad.",
-                                      kTags[CreateBannerAd], bridge::compact({{"adId", adId}, {"adSize", code}}),
-                                      "IronSourceBannerAd"};
-  return banner_.createBanner(request, adId, code, [this, adId] { destroyBannerAd(adId); });
+  return banner_.makeBanner(__PRETTY_FUNCTION__,
+                            {kTags[CreateBannerAd], "IronSourceBannerAd",
+                             "%s: There was an error when attempt to create an ad."},
+                            adId, code);
 }
 
 std::shared_ptr<ads::IFullScreenAd> Bridge::createInterstitialAd(const std::string& adId) {

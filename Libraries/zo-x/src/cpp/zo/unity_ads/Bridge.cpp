@@ -45,7 +45,8 @@ const core::TagTable<Verb> kTags{"UnityAdsBridge", {
 Bridge::Bridge(core::IMessageBridge& bridge, core::ILogger& logger, const Destroyer& destroyer)
     : Plugin(bridge, logger, destroyer),
       network_("unity_ads"),
-      bannerAds_(bridge, logger, network_, kTags[GetBannerAdSize], kTags[DestroyAd]) {
+      bannerAds_(bridge, logger, network_, kTags[GetBannerAdSize], kTags[DestroyAd],
+                 [this](const std::string& adId) { destroyAd(adId); }) {
   logger_.debug("%s", __PRETTY_FUNCTION__);
   displayer_ = ads::MediationManager::getInstance().getAdDisplayer();
   registerHandlers({
@@ -90,15 +91,9 @@ void Bridge::setDebugModeEnabled(bool enabled) {
 }
 
 std::shared_ptr<ads::IBannerAd> Bridge::createBannerAd(const std::string& adId, BannerAdSize size) {
-  const auto code = static_cast<int>(size);
-  logger_.debug("%s: id = %s size = %d", __PRETTY_FUNCTION__, adId.c_str(), code);
-  if (auto kept = bannerAds_.find<ads::IBannerAd>(adId)) {
-    return *kept;
-  }
-  const ads::HostAds::Request request{__PRETTY_FUNCTION__, "%s: There was an error when attempt to create an ad.",
-                                      kTags[CreateBannerAd], bridge::compact({{"adId", adId}, {"adSize", code}}),
-                                      "UnityBannerAd"};
-  return bannerAds_.createBanner(request, adId, code, [this, adId] { destroyAd(adId); });
+  return bannerAds_.banner(__PRETTY_FUNCTION__,
+                           {kTags[CreateBannerAd], "UnityBannerAd", "%s: There was an error when attempt to create an ad."},
+                           adId, static_cast<int>(size));
 }
 
 std::shared_ptr<ads::IFullScreenAd> Bridge::createInterstitialAd(const std::string& adId) {
