@@ -10,8 +10,6 @@ namespace zo::services {
 class AdMobConfig final : public NetworkConfig<ad_mob::IBridge, ads::AdNetwork::AdMob> {
  public:
   explicit AdMobConfig(const nlohmann::json& network);
-  core::Task<void> initialize() override;
-  std::shared_ptr<ads::IAd> createAd(ads::AdFormat format, const std::string& id) override;
   void addTestDevice(const std::string& hash) override;
   void openTestSuite() override;
 };

@@ -3,8 +3,6 @@
 #include <zo/app_lovin/IBridge.hpp>
 #include <zo/services/config/NetworkConfig.hpp>
 
-#include <string>
-
 namespace zo::services {
 
 /// "app_lovin": its one rewarded ad (the instance id is not used). "app_id" is the SDK key.
@@ -12,11 +10,6 @@ namespace zo::services {
 class AppLovinConfig final : public NetworkConfig<app_lovin::IBridge, ads::AdNetwork::AppLovin> {
  public:
   explicit AppLovinConfig(const nlohmann::json& network);
-  core::Task<void> initialize() override;
-  std::shared_ptr<ads::IAd> createAd(ads::AdFormat format, const std::string& id) override;
-
- private:
-  std::string key_;
 };
 
 }  // namespace zo::services

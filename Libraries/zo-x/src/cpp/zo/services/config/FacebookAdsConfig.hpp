@@ -10,8 +10,6 @@ namespace zo::services {
 class FacebookAdsConfig final : public NetworkConfig<facebook_ads::IBridge, ads::AdNetwork::FacebookAds> {
  public:
   explicit FacebookAdsConfig(const nlohmann::json& network);
-  core::Task<void> initialize() override;
-  std::shared_ptr<ads::IAd> createAd(ads::AdFormat format, const std::string& id) override;
   void addTestDevice(const std::string& hash) override;
 };
 

@@ -3,8 +3,6 @@
 #include <zo/iron_source/IBridge.hpp>
 #include <zo/services/config/NetworkConfig.hpp>
 
-#include <string>
-
 namespace zo::services {
 
 /// "iron_source": banner (0) and rect (2) share the one banner; interstitial and rewarded.
@@ -12,11 +10,6 @@ namespace zo::services {
 class IronSourceConfig final : public NetworkConfig<iron_source::IBridge, ads::AdNetwork::IronSource> {
  public:
   explicit IronSourceConfig(const nlohmann::json& network);
-  core::Task<void> initialize() override;
-  std::shared_ptr<ads::IAd> createAd(ads::AdFormat format, const std::string& id) override;
-
- private:
-  std::string appKey_;
 };
 
 }  // namespace zo::services

@@ -1,5 +1,6 @@
 #include <zo/core/Delay.hpp>
 #include <zo/core/WhenAny.hpp>
+#include <zo/services/config/AdsConfigUtils.hpp>
 #include <zo/services/config/TimedInitialize.hpp>
 
 namespace zo::services {
@@ -16,11 +17,19 @@ core::Task<void> ignoreResult(std::function<core::Task<bool>()> initialize) {
 
 }  // namespace
 
+std::int32_t TimedInitialize::timeOut(const nlohmann::json& network) {
+  return network.contains("time_out") ? AdsConfigUtils::toSeconds(network.at("time_out"), "time_out") : DefaultTimeOut;
+}
+
 core::Task<void> TimedInitialize::race(std::int32_t timeOut, std::function<core::Task<bool>()> initialize) {
   const auto seconds = static_cast<float>(timeOut);
   auto raced = core::whenAny([seconds] { return pause(seconds); },
                              [initialize = std::move(initialize)] { return ignoreResult(initialize); });
   co_await raced;
+}
+
+core::Task<bool> TimedInitialize::notStarted() {
+  co_return false;
 }
 
 }  // namespace zo::services

@@ -3,9 +3,6 @@
 #include <zo/unity_ads/IBridge.hpp>
 #include <zo/services/config/NetworkConfig.hpp>
 
-#include <cstdint>
-#include <string>
-
 namespace zo::services {
 
 /// "unity_ads": banner (0), interstitial and rewarded placements. "app_id" is the game id;
@@ -13,14 +10,6 @@ namespace zo::services {
 class UnityAdsConfig final : public NetworkConfig<unity_ads::IBridge, ads::AdNetwork::UnityAds> {
  public:
   explicit UnityAdsConfig(const nlohmann::json& network);
-
-  std::int32_t timeOut() const { return timeOut_; }
-  core::Task<void> initialize() override;
-  std::shared_ptr<ads::IAd> createAd(ads::AdFormat format, const std::string& id) override;
-
- private:
-  std::string gameId_;
-  std::int32_t timeOut_;
 };
 
 }  // namespace zo::services
