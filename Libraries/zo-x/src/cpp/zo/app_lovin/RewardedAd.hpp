@@ -1,7 +1,6 @@
 #pragma once
 
-#include <zo/ads/HostDrivenAd.hpp>
-#include <zo/ads/IFullScreenAd.hpp>
+#include <zo/ads/BridgeDrivenAd.hpp>
 
 #include <string>
 
@@ -12,7 +11,7 @@ class Bridge;
 /// The SDK's one rewarded ad, without an id: loads on its own loader (observers hear a load
 /// result {"app_lovin", ...} for each load it waited for), shows on the shared displayer. There is
 /// no failed-show event: a show ends with the host's close.
-class RewardedAd final : public ads::IFullScreenAd, public ads::HostDrivenAd {
+class RewardedAd final : public ads::BridgeDrivenAd {
  public:
   RewardedAd(core::ILogger& logger, const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer,
              Bridge* owner, const std::string& network);

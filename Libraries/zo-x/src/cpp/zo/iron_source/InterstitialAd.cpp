@@ -1,5 +1,3 @@
-#include <zo/core/ILogger.hpp>
-#include <zo/core/Strings.hpp>
 #include <zo/iron_source/Bridge.hpp>
 #include <zo/iron_source/InterstitialAd.hpp>
 
@@ -8,13 +6,13 @@ namespace zo::iron_source {
 InterstitialAd::InterstitialAd(core::ILogger& logger,
                                const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer, Bridge* bridge,
                                const std::string& network, const std::string& adId)
-    : HostDrivenAd(logger, displayer, network, true), bridge_(bridge), adId_(adId) {
-  logger_.debug("%s: adId = %s", __PRETTY_FUNCTION__, adId_.c_str());
+    : BridgeDrivenAd(logger, displayer, adId, network, Loads::OnEvents, StrayLoad::Ignore), bridge_(bridge) {
+  logEntry(__PRETTY_FUNCTION__);
 }
 
 void InterstitialAd::destroy() {
-  logger_.debug("%s: adId = %s", __PRETTY_FUNCTION__, adId_.c_str());
-  bridge_->destroyInterstitialAd(adId_);
+  logEntry(__PRETTY_FUNCTION__);
+  bridge_->destroyInterstitialAd(adId());
 }
 
 bool InterstitialAd::isLoaded() const {
@@ -22,44 +20,31 @@ bool InterstitialAd::isLoaded() const {
 }
 
 core::Task<bool> InterstitialAd::load() {
-  logger_.debug("%s: adId = %s loading = %s", __PRETTY_FUNCTION__, adId_.c_str(), core::toString(isLoading()).c_str());
-  auto loaded = doLoad([bridge = bridge_] { bridge->loadInterstitialAd(); });
-  co_return co_await loaded;
+  return loadOnEvents(__PRETTY_FUNCTION__, [bridge = bridge_] { bridge->loadInterstitialAd(); });
 }
 
 core::Task<ads::AdResult> InterstitialAd::show() {
-  logger_.debug("%s: adId = %s displaying = %s", __PRETTY_FUNCTION__, adId_.c_str(),
-                core::toString(isDisplaying()).c_str());
-  auto shown = doShow([bridge = bridge_, adId = adId_] { bridge->showInterstitialAd(adId); });
-  co_return co_await shown;
+  return showThrough(__PRETTY_FUNCTION__, [bridge = bridge_, adId = adId()] { bridge->showInterstitialAd(adId); });
 }
 
 void InterstitialAd::onLoaded() {
-  logger_.debug("%s: adId = %s loading = %s", __PRETTY_FUNCTION__, adId_.c_str(), core::toString(isLoading()).c_str());
-  loaded(true, loadResult(true), __PRETTY_FUNCTION__, StrayLoad::LogError);
+  reportLoaded(__PRETTY_FUNCTION__);
 }
 
 void InterstitialAd::onFailedToLoad(std::int32_t code, const std::string& message) {
-  logger_.debug("%s: adId = %s loading = %s message = %s", __PRETTY_FUNCTION__, adId_.c_str(),
-                core::toString(isLoading()).c_str(), message.c_str());
-  loaded(false, loadResult(false, code, message), __PRETTY_FUNCTION__, StrayLoad::Ignore);
+  reportLoadFailed(__PRETTY_FUNCTION__, code, message);
 }
 
 void InterstitialAd::onFailedToShow(std::int32_t, const std::string& message) {
-  logger_.debug("%s: adId = %s displaying = %s message = %s", __PRETTY_FUNCTION__, adId_.c_str(),
-                core::toString(isDisplaying()).c_str(), message.c_str());
-  showEnded(ads::AdResult::Failed, __PRETTY_FUNCTION__);
+  reportShowFailed(__PRETTY_FUNCTION__, message);
 }
 
 void InterstitialAd::onClicked() {
-  logger_.debug("%s: adId = %s", __PRETTY_FUNCTION__, adId_.c_str());
-  clicked();
+  reportClicked(__PRETTY_FUNCTION__);
 }
 
 void InterstitialAd::onClosed() {
-  logger_.debug("%s: adId = %s displaying = %s", __PRETTY_FUNCTION__, adId_.c_str(),
-                core::toString(isDisplaying()).c_str());
-  showEnded(ads::AdResult::Completed, __PRETTY_FUNCTION__);
+  reportClosed(__PRETTY_FUNCTION__, ads::AdResult::Completed);
 }
 
 }  // namespace zo::iron_source

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <zo/ads/HostDrivenAd.hpp>
-#include <zo/ads/IFullScreenAd.hpp>
+#include <zo/ads/BridgeDrivenAd.hpp>
 
 #include <string>
 
@@ -11,7 +10,7 @@ class Bridge;
 
 /// The bridge's one interstitial: loads and shows through the bridge's own tags (no id but in the
 /// show), on its own loader and the shared displayer; the bridge's event handlers drive it.
-class InterstitialAd final : public ads::IFullScreenAd, public ads::HostDrivenAd {
+class InterstitialAd final : public ads::BridgeDrivenAd {
  public:
   InterstitialAd(core::ILogger& logger, const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer,
                  Bridge* bridge, const std::string& network, const std::string& adId);
@@ -23,6 +22,7 @@ class InterstitialAd final : public ads::IFullScreenAd, public ads::HostDrivenAd
   core::Task<ads::AdResult> show() override;
 
   void onLoaded();
+  /// With no load pending: nothing (no error line).
   void onFailedToLoad(std::int32_t code, const std::string& message);
   void onFailedToShow(std::int32_t code, const std::string& message);
   void onClicked();
@@ -30,7 +30,6 @@ class InterstitialAd final : public ads::IFullScreenAd, public ads::HostDrivenAd
 
  private:
   Bridge* bridge_;
-  std::string adId_;
 };
 
 }  // namespace zo::iron_source

@@ -1,5 +1,3 @@
-#include <zo/core/ILogger.hpp>
-#include <zo/core/Strings.hpp>
 #include <zo/iron_source/Bridge.hpp>
 #include <zo/iron_source/RewardedAd.hpp>
 
@@ -7,13 +5,13 @@ namespace zo::iron_source {
 
 RewardedAd::RewardedAd(core::ILogger& logger, const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer,
                        Bridge* bridge, const std::string& adId)
-    : HostDrivenAd(logger, displayer, std::string(), false), bridge_(bridge), adId_(adId) {
-  logger_.debug("%s: adId = %s", __PRETTY_FUNCTION__, adId_.c_str());
+    : BridgeDrivenAd(logger, displayer, adId, std::string(), Loads::AtOnce), bridge_(bridge) {
+  logEntry(__PRETTY_FUNCTION__);
 }
 
 void RewardedAd::destroy() {
-  logger_.debug("%s: adId = %s", __PRETTY_FUNCTION__, adId_.c_str());
-  bridge_->destroyRewardedAd(adId_);
+  logEntry(__PRETTY_FUNCTION__);
+  bridge_->destroyRewardedAd(adId());
 }
 
 bool RewardedAd::isLoaded() const {
@@ -25,33 +23,23 @@ core::Task<bool> RewardedAd::load() {
 }
 
 core::Task<ads::AdResult> RewardedAd::show() {
-  logger_.debug("%s: adId = %s displaying = %s", __PRETTY_FUNCTION__, adId_.c_str(),
-                core::toString(isDisplaying()).c_str());
-  auto shown = doShow([bridge = bridge_, adId = adId_] { bridge->showRewardedAd(adId); });
-  co_return co_await shown;
+  return showThrough(__PRETTY_FUNCTION__, [bridge = bridge_, adId = adId()] { bridge->showRewardedAd(adId); });
 }
 
 void RewardedAd::onLoaded() {
-  logger_.debug("%s: adId = %s", __PRETTY_FUNCTION__, adId_.c_str());
-  // No loader: the observers hear onLoaded, and no load result.
-  loaded(true, std::nullopt, __PRETTY_FUNCTION__, StrayLoad::Ignore);
+  reportLoaded(__PRETTY_FUNCTION__);
 }
 
 void RewardedAd::onFailedToShow(std::int32_t, const std::string& message) {
-  logger_.debug("%s: adId = %s displaying = %s message = %s", __PRETTY_FUNCTION__, adId_.c_str(),
-                core::toString(isDisplaying()).c_str(), message.c_str());
-  showEnded(ads::AdResult::Failed, __PRETTY_FUNCTION__);
+  reportShowFailed(__PRETTY_FUNCTION__, message);
 }
 
 void RewardedAd::onClicked() {
-  logger_.debug("%s: adId = %s", __PRETTY_FUNCTION__, adId_.c_str());
-  clicked();
+  reportClicked(__PRETTY_FUNCTION__);
 }
 
 void RewardedAd::onClosed(bool rewarded) {
-  logger_.debug("%s: adId = %s displaying = %s rewarded = %s", __PRETTY_FUNCTION__, adId_.c_str(),
-                core::toString(isDisplaying()).c_str(), core::toString(rewarded).c_str());
-  showEnded(rewardedByFlag(rewarded), __PRETTY_FUNCTION__);
+  reportRewardedClose(__PRETTY_FUNCTION__, rewarded);
 }
 
 }  // namespace zo::iron_source

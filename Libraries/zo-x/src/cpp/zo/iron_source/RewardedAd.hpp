@@ -1,7 +1,6 @@
 #pragma once
 
-#include <zo/ads/HostDrivenAd.hpp>
-#include <zo/ads/IFullScreenAd.hpp>
+#include <zo/ads/BridgeDrivenAd.hpp>
 
 #include <string>
 
@@ -12,7 +11,7 @@ class Bridge;
 /// The bridge's one rewarded ad. The host loads rewarded ads by itself: a load only asks whether
 /// one is available ("HasRewardedAd"), and its answer is the load's result. Shows go through the
 /// shared displayer; the bridge's event handlers drive it.
-class RewardedAd final : public ads::IFullScreenAd, public ads::HostDrivenAd {
+class RewardedAd final : public ads::BridgeDrivenAd {
  public:
   RewardedAd(core::ILogger& logger, const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer,
              Bridge* bridge, const std::string& adId);
@@ -30,7 +29,6 @@ class RewardedAd final : public ads::IFullScreenAd, public ads::HostDrivenAd {
 
  private:
   Bridge* bridge_;
-  std::string adId_;
 };
 
 }  // namespace zo::iron_source

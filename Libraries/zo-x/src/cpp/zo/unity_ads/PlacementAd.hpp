@@ -1,7 +1,6 @@
 #pragma once
 
-#include <zo/ads/HostDrivenAd.hpp>
-#include <zo/ads/IFullScreenAd.hpp>
+#include <zo/ads/BridgeDrivenAd.hpp>
 
 #include <string>
 
@@ -13,7 +12,7 @@ class Bridge;
 /// ("HasRewardedAd", "LoadRewardedAd", "ShowRewardedAd"), no loader of their own (a load starts
 /// the host's load and answers at once whether the placement is ready), shows on the shared
 /// displayer. They differ only in how a close ends the show.
-class PlacementAd : public ads::IFullScreenAd, public ads::HostDrivenAd {
+class PlacementAd : public ads::BridgeDrivenAd {
  public:
   void destroy() override;
   /// Asks the host each time ("HasRewardedAd").
@@ -26,14 +25,11 @@ class PlacementAd : public ads::IFullScreenAd, public ads::HostDrivenAd {
   void onFailedToShow(const std::string& message);
   virtual void onClosed(bool rewarded) = 0;
 
-  const std::string& adId() const { return adId_; }
-
  protected:
   PlacementAd(core::ILogger& logger, const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer,
               Bridge* owner, const std::string& adId);
 
   Bridge* owner_;
-  std::string adId_;
 };
 
 }  // namespace zo::unity_ads

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <zo/ads/HostDrivenAd.hpp>
-#include <zo/ads/IFullScreenAd.hpp>
+#include <zo/ads/BridgeDrivenAd.hpp>
 
 #include <string>
 
@@ -12,7 +11,7 @@ class Bridge;
 /// A rewarded placement: loads on its own loader until the host's loaded or failed event of its
 /// id, shows on the shared displayer. Observers hear `onLoaded` and `onClicked` only (no load
 /// result record).
-class RewardedAd final : public ads::IFullScreenAd, public ads::HostDrivenAd {
+class RewardedAd final : public ads::BridgeDrivenAd {
  public:
   RewardedAd(core::ILogger& logger, const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer,
              Bridge* owner, const std::string& adId);
@@ -31,7 +30,6 @@ class RewardedAd final : public ads::IFullScreenAd, public ads::HostDrivenAd {
 
  private:
   Bridge* owner_;
-  std::string adId_;
 };
 
 }  // namespace zo::vungle
