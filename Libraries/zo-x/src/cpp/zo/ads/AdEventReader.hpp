@@ -1,6 +1,9 @@
 #pragma once
 
+#include <zo/core/HandlerSet.hpp>
+
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,11 +13,14 @@ class ILogger;
 
 namespace zo::ads {
 
-/// Lenient readers of the ad events' JSON payloads. A payload the host got wrong never throws
-/// into the message dispatch: each reader answers an empty optional instead, and the handler
-/// still acts on its tag (a failure event still ends the pending load or show, once).
+/// Lenient readers of the ad events' JSON payloads, and the handlers that read them. A payload the
+/// host got wrong never throws into the message dispatch: each reader answers an empty optional
+/// instead, and the handler still acts on its tag (a failure event still ends the pending load or
+/// show, once).
 class AdEventReader {
  public:
+  using Handler = core::HandlerSet::Handler;
+
   struct CodeMessage {
     std::int32_t code = 0;
     std::string message;
@@ -48,6 +54,26 @@ class AdEventReader {
   /// The error line of an unreadable payload.
   static void reportMalformed(core::ILogger& logger, const char* signature, const std::string& tag,
                               const std::string& text);
+
+  /// The handlers of a bridge's own event tags, one per payload, each passing what it read on to
+  /// `event`. `signature` (the bridge's) begins the error line of an unreadable payload.
+  /// A payload that is not read.
+  static Handler plain(std::string tag, std::function<void()> event);
+  /// "true" when rewarded; any other text is false.
+  static Handler flag(std::string tag, std::function<void(bool)> event);
+  /// {"code", "message"}: an unreadable one reaches `event` as {MalformedCode, MalformedMessage}.
+  static Handler codeMessage(core::ILogger& logger, const char* signature, std::string tag,
+                             std::function<void(std::int32_t, const std::string&)> event);
+  /// {"ad_id"}, {"ad_id", "message"} and {"ad_id", "rewarded"}: an unreadable one names no ad, and
+  /// `unreadable` runs instead of `event` (nothing when it is empty).
+  static Handler adId(core::ILogger& logger, const char* signature, std::string tag,
+                      std::function<void(const std::string&)> event, std::function<void()> unreadable = {});
+  static Handler adIdMessage(core::ILogger& logger, const char* signature, std::string tag,
+                             std::function<void(const std::string&, const std::string&)> event,
+                             std::function<void()> unreadable = {});
+  static Handler adIdRewarded(core::ILogger& logger, const char* signature, std::string tag,
+                              std::function<void(const std::string&, bool)> event,
+                              std::function<void()> unreadable = {});
 };
 
 }  // namespace zo::ads

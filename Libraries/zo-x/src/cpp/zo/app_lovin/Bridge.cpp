@@ -7,6 +7,8 @@
 #include <zo/core/Strings.hpp>
 #include <zo/core/TagTable.hpp>
 
+#include <functional>
+
 namespace zo::app_lovin {
 namespace {
 
@@ -56,26 +58,20 @@ Bridge::Bridge(core::IMessageBridge& bridge, core::ILogger& logger, const Destro
     : Plugin(bridge, logger, destroyer), network_("app_lovin") {
   logger_.debug("%s", __PRETTY_FUNCTION__);
   displayer_ = ads::MediationManager::getInstance().getAdDisplayer();
-  const auto plain = [this](Verb verb, void (Bridge::*operation)()) {
-    return core::HandlerSet::Handler{kTags[verb], [this, operation](const std::string&) { (this->*operation)(); }};
-  };
   // A failed load whose payload cannot be read still ends the load (code -1).
-  const auto codeMessage = [this](Verb verb, void (Bridge::*operation)(std::int32_t, const std::string&)) {
-    return core::HandlerSet::Handler{kTags[verb], [this, verb, operation](const std::string& message) {
-                                       const auto read = ads::AdEventReader::codeMessageOrMalformed(
-                                           logger_, __PRETTY_FUNCTION__, kTags[verb], message);
-                                       (this->*operation)(read.code, read.message);
-                                     }};
-  };
+  using ads::AdEventReader;
+  const char* signature = __PRETTY_FUNCTION__;
   registerHandlers({
-      plain(OnInterstitialAdLoaded, &Bridge::onInterstitialAdLoaded),
-      codeMessage(OnInterstitialAdFailedToLoad, &Bridge::onInterstitialAdFailedToLoad),
-      plain(OnInterstitialAdClicked, &Bridge::onInterstitialAdClicked),
-      plain(OnInterstitialAdClosed, &Bridge::onInterstitialAdClosed),
-      plain(OnRewardedAdLoaded, &Bridge::onRewardedAdLoaded),
-      codeMessage(OnRewardedAdFailedToLoad, &Bridge::onRewardedAdFailedToLoad),
-      plain(OnRewardedAdClicked, &Bridge::onRewardedAdClicked),
-      {kTags[OnRewardedAdClosed], [this](const std::string& message) { onRewardedAdClosed(core::toBool(message)); }},
+      AdEventReader::plain(kTags[OnInterstitialAdLoaded], std::bind_front(&Bridge::onInterstitialAdLoaded, this)),
+      AdEventReader::codeMessage(logger_, signature, kTags[OnInterstitialAdFailedToLoad],
+                                 std::bind_front(&Bridge::onInterstitialAdFailedToLoad, this)),
+      AdEventReader::plain(kTags[OnInterstitialAdClicked], std::bind_front(&Bridge::onInterstitialAdClicked, this)),
+      AdEventReader::plain(kTags[OnInterstitialAdClosed], std::bind_front(&Bridge::onInterstitialAdClosed, this)),
+      AdEventReader::plain(kTags[OnRewardedAdLoaded], std::bind_front(&Bridge::onRewardedAdLoaded, this)),
+      AdEventReader::codeMessage(logger_, signature, kTags[OnRewardedAdFailedToLoad],
+                                 std::bind_front(&Bridge::onRewardedAdFailedToLoad, this)),
+      AdEventReader::plain(kTags[OnRewardedAdClicked], std::bind_front(&Bridge::onRewardedAdClicked, this)),
+      AdEventReader::flag(kTags[OnRewardedAdClosed], std::bind_front(&Bridge::onRewardedAdClosed, this)),
   });
 }
 

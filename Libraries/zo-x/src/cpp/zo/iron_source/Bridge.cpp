@@ -7,6 +7,8 @@
 #include <zo/core/Strings.hpp>
 #include <zo/core/TagTable.hpp>
 
+#include <functional>
+
 namespace zo::iron_source {
 namespace {
 
@@ -62,26 +64,21 @@ Bridge::Bridge(core::IMessageBridge& bridge, core::ILogger& logger, const Destro
   logger_.debug("%s", __PRETTY_FUNCTION__);
   displayer_ = ads::MediationManager::getInstance().getAdDisplayer();
   // A failure event whose payload cannot be read still ends its load or show (code -1).
-  const auto codeMessage = [this](Verb verb, void (Bridge::*operation)(std::int32_t, const std::string&)) {
-    return core::HandlerSet::Handler{kTags[verb], [this, verb, operation](const std::string& message) {
-                                       const auto read = ads::AdEventReader::codeMessageOrMalformed(
-                                           logger_, __PRETTY_FUNCTION__, kTags[verb], message);
-                                       (this->*operation)(read.code, read.message);
-                                     }};
-  };
-  const auto plain = [this](Verb verb, void (Bridge::*operation)()) {
-    return core::HandlerSet::Handler{kTags[verb], [this, operation](const std::string&) { (this->*operation)(); }};
-  };
+  using ads::AdEventReader;
+  const char* signature = __PRETTY_FUNCTION__;
   registerHandlers({
-      plain(OnInterstitialAdLoaded, &Bridge::onInterstitialAdLoaded),
-      codeMessage(OnInterstitialAdFailedToLoad, &Bridge::onInterstitialAdFailedToLoad),
-      codeMessage(OnInterstitialAdFailedToShow, &Bridge::onInterstitialAdFailedToShow),
-      plain(OnInterstitialAdClicked, &Bridge::onInterstitialAdClicked),
-      plain(OnInterstitialAdClosed, &Bridge::onInterstitialAdClosed),
-      plain(OnRewardedAdLoaded, &Bridge::onRewardedAdLoaded),
-      codeMessage(OnRewardedAdFailedToShow, &Bridge::onRewardedAdFailedToShow),
-      plain(OnRewardedAdClicked, &Bridge::onRewardedAdClicked),
-      {kTags[OnRewardedAdClosed], [this](const std::string& message) { onRewardedAdClosed(core::toBool(message)); }},
+      AdEventReader::plain(kTags[OnInterstitialAdLoaded], std::bind_front(&Bridge::onInterstitialAdLoaded, this)),
+      AdEventReader::codeMessage(logger_, signature, kTags[OnInterstitialAdFailedToLoad],
+                                 std::bind_front(&Bridge::onInterstitialAdFailedToLoad, this)),
+      AdEventReader::codeMessage(logger_, signature, kTags[OnInterstitialAdFailedToShow],
+                                 std::bind_front(&Bridge::onInterstitialAdFailedToShow, this)),
+      AdEventReader::plain(kTags[OnInterstitialAdClicked], std::bind_front(&Bridge::onInterstitialAdClicked, this)),
+      AdEventReader::plain(kTags[OnInterstitialAdClosed], std::bind_front(&Bridge::onInterstitialAdClosed, this)),
+      AdEventReader::plain(kTags[OnRewardedAdLoaded], std::bind_front(&Bridge::onRewardedAdLoaded, this)),
+      AdEventReader::codeMessage(logger_, signature, kTags[OnRewardedAdFailedToShow],
+                                 std::bind_front(&Bridge::onRewardedAdFailedToShow, this)),
+      AdEventReader::plain(kTags[OnRewardedAdClicked], std::bind_front(&Bridge::onRewardedAdClicked, this)),
+      AdEventReader::flag(kTags[OnRewardedAdClosed], std::bind_front(&Bridge::onRewardedAdClosed, this)),
   });
 }
 
@@ -102,10 +99,9 @@ std::shared_ptr<ads::IBannerAd> Bridge::createBannerAd(const std::string& adId, 
   if (auto held = banner_.any<ads::IBannerAd>()) {
     return held;
   }
-  return banner_.makeBanner(__PRETTY_FUNCTION__,
-                            {kTags[CreateBannerAd], "IronSourceBannerAd",
-                             "%s: There was an error when attempt to create an ad."},
-                            adId, code);
+  const ads::HostAds::Kind banner{kTags[CreateBannerAd], "IronSourceBannerAd",
+                                  "%s: There was an error when attempt to create an ad."};
+  return banner_.makeBanner(__PRETTY_FUNCTION__, banner, adId, code);
 }
 
 std::shared_ptr<ads::IFullScreenAd> Bridge::createInterstitialAd(const std::string& adId) {

@@ -6,6 +6,8 @@
 #include <zo/bridge/Calls.hpp>
 #include <zo/core/Strings.hpp>
 #include <zo/core/TagTable.hpp>
+
+#include <functional>
 #include <zo/unity_ads/InterstitialAd.hpp>
 #include <zo/unity_ads/RewardedAd.hpp>
 
@@ -49,26 +51,16 @@ Bridge::Bridge(core::IMessageBridge& bridge, core::ILogger& logger, const Destro
                  [this](const std::string& adId) { destroyAd(adId); }) {
   logger_.debug("%s", __PRETTY_FUNCTION__);
   displayer_ = ads::MediationManager::getInstance().getAdDisplayer();
+  // A failed show or a close whose payload names no id still ends the running show.
+  using ads::AdEventReader;
+  const char* signature = __PRETTY_FUNCTION__;
   registerHandlers({
-      {kTags[OnLoaded], [this](const std::string& message) { onLoaded(message); }},
-      {kTags[OnFailedToShow],
-       [this](const std::string& message) {
-         if (const auto read = ads::AdEventReader::readAdIdMessage(message)) {
-           onFailedToShow(read->adId, read->message);
-         } else {
-           ads::AdEventReader::reportMalformed(logger_, __PRETTY_FUNCTION__, kTags[OnFailedToShow], message);
-           endUnreadableShow(ads::AdResult::Failed);
-         }
-       }},
-      {kTags[OnClosed],
-       [this](const std::string& message) {
-         if (const auto read = ads::AdEventReader::readAdIdRewarded(message)) {
-           onClosed(read->adId, read->rewarded);
-         } else {
-           ads::AdEventReader::reportMalformed(logger_, __PRETTY_FUNCTION__, kTags[OnClosed], message);
-           endUnreadableShow(ads::AdResult::ClosedWithoutReward);
-         }
-       }},
+      {kTags[OnLoaded], std::bind_front(&Bridge::onLoaded, this)},
+      AdEventReader::adIdMessage(logger_, signature, kTags[OnFailedToShow],
+                                 std::bind_front(&Bridge::onFailedToShow, this),
+                                 [this] { endUnreadableShow(ads::AdResult::Failed); }),
+      AdEventReader::adIdRewarded(logger_, signature, kTags[OnClosed], std::bind_front(&Bridge::onClosed, this),
+                                  [this] { endUnreadableShow(ads::AdResult::ClosedWithoutReward); }),
   });
 }
 
@@ -91,9 +83,9 @@ void Bridge::setDebugModeEnabled(bool enabled) {
 }
 
 std::shared_ptr<ads::IBannerAd> Bridge::createBannerAd(const std::string& adId, BannerAdSize size) {
-  return bannerAds_.banner(__PRETTY_FUNCTION__,
-                           {kTags[CreateBannerAd], "UnityBannerAd", "%s: There was an error when attempt to create an ad."},
-                           adId, static_cast<int>(size));
+  const ads::HostAds::Kind banner{kTags[CreateBannerAd], "UnityBannerAd",
+                                  "%s: There was an error when attempt to create an ad."};
+  return bannerAds_.banner(__PRETTY_FUNCTION__, banner, adId, static_cast<int>(size));
 }
 
 std::shared_ptr<ads::IFullScreenAd> Bridge::createInterstitialAd(const std::string& adId) {

@@ -7,6 +7,8 @@
 #include <zo/core/Strings.hpp>
 #include <zo/core/TagTable.hpp>
 
+#include <functional>
+
 namespace zo::vungle {
 namespace {
 
@@ -42,45 +44,20 @@ Bridge::Bridge(core::IMessageBridge& bridge, core::ILogger& logger, const Destro
   displayer_ = ads::MediationManager::getInstance().getAdDisplayer();
   // A payload whose id cannot be read belongs to no placement: it is logged, and only a failed
   // show or a close of it still ends the pending show.
-  const auto malformed = [this](Verb verb, const std::string& message) {
-    ads::AdEventReader::reportMalformed(logger_, __PRETTY_FUNCTION__, kTags[verb], message);
+  using ads::AdEventReader;
+  const char* signature = __PRETTY_FUNCTION__;
+  const auto endPendingShow = [](ads::AdResult result) {
+    return [result] { ads::MediationManager::getInstance().endPendingShow(result); };
   };
   registerHandlers({
-      {kTags[OnLoaded],
-       [this, malformed](const std::string& message) {
-         if (const auto adId = ads::AdEventReader::readAdId(message)) {
-           onLoaded(*adId);
-         } else {
-           malformed(OnLoaded, message);
-         }
-       }},
-      {kTags[OnFailedToLoad],
-       [this, malformed](const std::string& message) {
-         if (const auto read = ads::AdEventReader::readAdIdMessage(message)) {
-           onFailedToLoad(read->adId, read->message);
-         } else {
-           malformed(OnFailedToLoad, message);
-         }
-       }},
-      {kTags[OnFailedToShow],
-       [this, malformed](const std::string& message) {
-         if (const auto read = ads::AdEventReader::readAdIdMessage(message)) {
-           onFailedToShow(read->adId, read->message);
-         } else {
-           malformed(OnFailedToShow, message);
-           ads::MediationManager::getInstance().endPendingShow(ads::AdResult::Failed);
-         }
-       }},
-      {kTags[OnClicked], [this](const std::string& message) { onClicked(message); }},
-      {kTags[OnClosed],
-       [this, malformed](const std::string& message) {
-         if (const auto read = ads::AdEventReader::readAdIdRewarded(message)) {
-           onClosed(read->adId, read->rewarded);
-         } else {
-           malformed(OnClosed, message);
-           ads::MediationManager::getInstance().endPendingShow(ads::AdResult::ClosedWithoutReward);
-         }
-       }},
+      AdEventReader::adId(logger_, signature, kTags[OnLoaded], std::bind_front(&Bridge::onLoaded, this)),
+      AdEventReader::adIdMessage(logger_, signature, kTags[OnFailedToLoad],
+                                 std::bind_front(&Bridge::onFailedToLoad, this)),
+      AdEventReader::adIdMessage(logger_, signature, kTags[OnFailedToShow],
+                                 std::bind_front(&Bridge::onFailedToShow, this), endPendingShow(ads::AdResult::Failed)),
+      {kTags[OnClicked], std::bind_front(&Bridge::onClicked, this)},
+      AdEventReader::adIdRewarded(logger_, signature, kTags[OnClosed], std::bind_front(&Bridge::onClosed, this),
+                                  endPendingShow(ads::AdResult::ClosedWithoutReward)),
   });
 }
 
