@@ -15,7 +15,10 @@ import java.util.Map;
  * visible, placed and sized, and the outcome events the library waits for, after host-clock
  * delays and with the fault knobs below. A network adds its bridge verbs (handleBridge) and says
  * how its events are named (Signals); ads reached through per-ad tags (prefix + suffix + id) are
- * routed here by their prefix (addAdPrefix).
+ * routed here by their prefix (addAdPrefix). What several networks share is answered here: the
+ * "Initialize" verb (initialize, answered after "initDelay"), the ads the host makes by id on a
+ * "Create..." verb (addHostAd) with their "GetBannerAdSize" and "DestroyAd", and ads made on the
+ * first message that names them (findOrCreate).
  *
  * Knobs, read per ad from the plugin's "ads"/<id> object, then the plugin's knobs, then the host
  * configuration's "adDefaults", then the default in brackets:
@@ -78,20 +81,41 @@ public abstract class AdNetworkSim extends PluginSim {
     };
 
     private final Map<String, Kind> adPrefixes = new LinkedHashMap<>();
+    // The "Create..." verbs of ads made on the host by id, and what each makes.
+    private final Map<String, HostAd> hostAds = new LinkedHashMap<>();
+    private int rectangleCode = -1;
     private final Map<String, AdState> ads = new LinkedHashMap<>();
     // State changes waiting for their host time, in the order they were scheduled.
     private final List<Change> changes = new ArrayList<>();
 
     private record Change(double due, Runnable apply) {}
 
+    private record HostAd(Kind kind, String prefix) {}
+
     protected AdNetworkSim(String name, String... bridgePrefixes) {
         super(name, bridgePrefixes);
     }
 
     /** Routes the per-ad tags of `prefix` to ads of `kind`. */
-    protected final synchronized void addAdPrefix(String prefix, Kind kind) {
+    private synchronized void addAdPrefix(String prefix, Kind kind) {
         adPrefixes.put(prefix, kind);
         addPrefix(prefix);
+    }
+
+    /**
+     * Ads of `kind` made on the host by id with the bridge verb `createVerb` ("true" when made), then
+     * reached through their per-ad tags of `prefix`. A banner's or native ad's request is {"adId",
+     * "adSize"} or {"adId", ...}; the others send the id alone. With any such ad the network also
+     * answers "GetBannerAdSize" and "DestroyAd".
+     */
+    protected final synchronized void addHostAd(String createVerb, String prefix, Kind kind) {
+        hostAds.put(createVerb, new HostAd(kind, prefix));
+        addAdPrefix(prefix, kind);
+    }
+
+    /** The banner size code that is the network's rectangle (300 x 250); the others are 320 x 50. */
+    protected final synchronized void setRectangleCode(int code) {
+        rectangleCode = code;
     }
 
     /** The naming of this network's events; per-ad tags unless a network says otherwise. */
@@ -106,16 +130,54 @@ public abstract class AdNetworkSim extends PluginSim {
     protected final String handle(Call call) {
         settle();
         Kind kind;
+        boolean hostAdVerb;
         synchronized (this) {
             kind = adPrefixes.get(call.prefix);
+            hostAdVerb = !hostAds.isEmpty()
+                    && (hostAds.containsKey(call.verb) || call.verb.equals("GetBannerAdSize") || call.verb.equals("DestroyAd"));
         }
-        return kind != null ? handlePerAd(call) : handleBridge(call);
+        if (kind != null) return handlePerAd(call);
+        if (call.verb.equals("Initialize")) return initialize(call);
+        return hostAdVerb ? handleHostAd(call) : handleBridge(call);
+    }
+
+    /** The network's "Initialize": recorded, then answered (knob "initialize"; null: never). */
+    protected String initialize(Call call) {
+        log("initialize", null);
+        return initializeAnswer();
+    }
+
+    /** "Initialize" is answered after "initDelay"; every other request at once. */
+    @Override
+    protected double answerDelay(Call call) {
+        return call.verb.equals("Initialize") ? initializeDelay() : 0;
+    }
+
+    private String handleHostAd(Call call) {
+        if (call.verb.equals("GetBannerAdSize")) {
+            int rectangle;
+            synchronized (this) {
+                rectangle = rectangleCode;
+            }
+            return bannerSize(parseCode(call.message), rectangle);
+        }
+        if (call.verb.equals("DestroyAd")) return destroyOnHost(call.message);
+        HostAd made;
+        synchronized (this) {
+            made = hostAds.get(call.verb);
+        }
+        if (made.kind() == Kind.BANNER || made.kind() == Kind.NATIVE) {
+            JsonObject request = call.json();
+            int code = made.kind() == Kind.BANNER ? (int) Json.number(request, "adSize", 0) : 0;
+            return createOnHost(Json.string(request, "adId", ""), made.kind(), made.prefix(), code);
+        }
+        return createOnHost(call.message, made.kind(), made.prefix(), 0);
     }
 
     // ---- the state machine, for every addressing style ----------------------------------------
 
     /** Makes (or replaces) the ad of `id`. */
-    protected final synchronized AdState create(String id, Kind kind, String prefix, int sizeCode) {
+    private synchronized AdState create(String id, Kind kind, String prefix, int sizeCode) {
         AdState ad = new AdState(id, kind, prefix, sizeCode);
         ads.put(id, ad);
         JsonObject entry = entry("create", id);
@@ -124,8 +186,14 @@ public abstract class AdNetworkSim extends PluginSim {
         return ad;
     }
 
-    protected final synchronized AdState find(String id) {
+    private synchronized AdState find(String id) {
         return ads.get(id);
+    }
+
+    /** The ad of `id`, made (reached through bridge tags) by the first message that names it. */
+    protected final synchronized AdState findOrCreate(String id, Kind kind) {
+        AdState ad = find(id);
+        return ad != null ? ad : create(id, kind, null, 0);
     }
 
     /** Forgets the ad; false when there is none. */
@@ -231,7 +299,7 @@ public abstract class AdNetworkSim extends PluginSim {
     }
 
     /** The {"height","width"} reply for a banner size code at the configured density. */
-    protected final String bannerSize(int code, int rectangleCode) {
+    private String bannerSize(int code, int rectangleCode) {
         if ("malformed".equals(adKnob(null, "bannerSize", "good"))) return "oops";
         double density = density();
         boolean rectangle = code == rectangleCode;
@@ -267,7 +335,7 @@ public abstract class AdNetworkSim extends PluginSim {
      * A "Create..." of an ad the host makes by id: "true" and the ad (a fresh one when the id
      * held another kind), or "false" with knob "create" = "refuse".
      */
-    protected final String createOnHost(String id, Kind kind, String prefix, int sizeCode) {
+    private String createOnHost(String id, Kind kind, String prefix, int sizeCode) {
         if ("refuse".equals(adKnob(null, "create", "accept"))) {
             log("createRefused", id);
             return "false";
@@ -278,7 +346,7 @@ public abstract class AdNetworkSim extends PluginSim {
     }
 
     /** A "DestroyAd": "true" when the ad existed, or "false" with knob "destroy" = "refuse". */
-    protected final String destroyOnHost(String id) {
+    private String destroyOnHost(String id) {
         if ("refuse".equals(adKnob(null, "destroy", "accept"))) {
             log("destroyRefused", id);
             return "false";
@@ -297,12 +365,36 @@ public abstract class AdNetworkSim extends PluginSim {
     }
 
     /** A banner size code sent as decimal text; -1 when it is not one. */
-    protected static int parseCode(String text) {
+    private static int parseCode(String text) {
         try {
             return Integer.parseInt(text.trim());
         } catch (NumberFormatException e) {
             return -1;
         }
+    }
+
+    /** An event of the networks that name their ads in their events: {"ad_id", and one member}. */
+    protected static Event adIdEvent(String tag, AdState ad, String key, String value) {
+        JsonObject body = adIdBody(ad);
+        body.addProperty(key, value);
+        return new Event(tag, Json.write(body));
+    }
+
+    protected static Event adIdEvent(String tag, AdState ad, String key, boolean value) {
+        JsonObject body = adIdBody(ad);
+        body.addProperty(key, value);
+        return new Event(tag, Json.write(body));
+    }
+
+    /** {"ad_id"} alone. */
+    protected static Event adIdEvent(String tag, AdState ad) {
+        return new Event(tag, Json.write(adIdBody(ad)));
+    }
+
+    private static JsonObject adIdBody(AdState ad) {
+        JsonObject body = new JsonObject();
+        body.addProperty("ad_id", ad.id);
+        return body;
     }
 
     /** Records a breach of the host contract (HostControl.violations). */

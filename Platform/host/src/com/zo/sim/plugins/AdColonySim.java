@@ -10,12 +10,9 @@ public final class AdColonySim extends AdNetworkSim {
         super("AdColony", "AdColonyBridge");
     }
 
+    /** Recorded with its zone ids. */
     @Override
-    protected String handleBridge(Call call) {
-        if (!call.verb.equals("Initialize")) {
-            violation("unknown AdColony tag " + call.tag);
-            return "";
-        }
+    protected String initialize(Call call) {
         JsonObject entry = new JsonObject();
         entry.addProperty("op", "initialize");
         entry.add("zoneIds", call.json().get("zoneIds"));
@@ -24,7 +21,8 @@ public final class AdColonySim extends AdNetworkSim {
     }
 
     @Override
-    protected double answerDelay(Call call) {
-        return initializeDelay();
+    protected String handleBridge(Call call) {
+        violation("unknown AdColony tag " + call.tag);
+        return "";
     }
 }

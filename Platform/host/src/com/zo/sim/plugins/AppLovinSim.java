@@ -46,9 +46,6 @@ public final class AppLovinSim extends AdNetworkSim {
     @Override
     protected String handleBridge(Call call) {
         switch (call.verb) {
-            case "Initialize":
-                log("initialize", null);
-                return initializeAnswer();
             case "SetVerboseLogging":
             case "SetMuted":
                 log(call.verb, call.message);
@@ -73,13 +70,7 @@ public final class AppLovinSim extends AdNetworkSim {
         }
     }
 
-    @Override
-    protected double answerDelay(Call call) {
-        return call.verb.equals("Initialize") ? initializeDelay() : 0;
-    }
-
-    private synchronized AdState rewarded() {
-        AdState ad = find("rewarded");
-        return ad != null ? ad : create("rewarded", Kind.REWARDED, null, 0);
+    private AdState rewarded() {
+        return findOrCreate("rewarded", Kind.REWARDED);
     }
 }

@@ -1,10 +1,8 @@
 package com.zo.sim.plugins;
 
-import com.google.gson.JsonObject;
 import com.zo.sim.AdNetworkSim;
 import com.zo.sim.AdState;
 import com.zo.sim.Call;
-import com.zo.sim.Json;
 
 /**
  * The ironSource SDK: one banner on per-ad tags ("IronSourceBannerAd"), and one interstitial and
@@ -16,8 +14,6 @@ import com.zo.sim.Json;
  * forces what HasInterstitialAd and HasRewardedAd answer. There is no rewarded failed-to-load event.
  */
 public final class IronSourceSim extends AdNetworkSim {
-    private static final int RECTANGLE = 2;
-    private static final String BANNER_PREFIX = "IronSourceBannerAd";
     private static final String P = "IronSourceBridge";
 
     private static final Signals SIGNALS = new Signals() {
@@ -50,7 +46,8 @@ public final class IronSourceSim extends AdNetworkSim {
 
     public IronSourceSim() {
         super("IronSource", P);
-        addAdPrefix(BANNER_PREFIX, Kind.BANNER);
+        addHostAd("CreateBannerAd", "IronSourceBannerAd", Kind.BANNER);
+        setRectangleCode(2);
     }
 
     private static boolean rewarded(AdState ad) {
@@ -62,24 +59,17 @@ public final class IronSourceSim extends AdNetworkSim {
         return SIGNALS;
     }
 
+    /** The host starts loading a rewarded ad of its own once it is initialised. */
+    @Override
+    protected String initialize(Call call) {
+        String answer = super.initialize(call);
+        if (answer != null) offerRewarded(initializeDelay());
+        return answer;
+    }
+
     @Override
     protected String handleBridge(Call call) {
         switch (call.verb) {
-            case "Initialize": {
-                log("initialize", null);
-                String answer = initializeAnswer();
-                if (answer != null) offerRewarded(initializeDelay());
-                return answer;
-            }
-            case "GetBannerAdSize":
-                return bannerSize(parseCode(call.message), RECTANGLE);
-            case "CreateBannerAd": {
-                JsonObject request = call.json();
-                return createOnHost(Json.string(request, "adId", ""), Kind.BANNER, BANNER_PREFIX,
-                        (int) Json.number(request, "adSize", 0));
-            }
-            case "DestroyAd":
-                return destroyOnHost(call.message);
             case "HasInterstitialAd":
                 return hasAnswer(interstitial());
             case "LoadInterstitialAd":
@@ -104,22 +94,12 @@ public final class IronSourceSim extends AdNetworkSim {
         }
     }
 
-    @Override
-    protected double answerDelay(Call call) {
-        return call.verb.equals("Initialize") ? initializeDelay() : 0;
-    }
-
     private AdState interstitial() {
         return findOrCreate("interstitial", Kind.INTERSTITIAL);
     }
 
     private AdState rewardedAd() {
         return findOrCreate("rewarded", Kind.REWARDED);
-    }
-
-    private synchronized AdState findOrCreate(String id, Kind kind) {
-        AdState ad = find(id);
-        return ad != null ? ad : create(id, kind, null, 0);
     }
 
     /** The host's own rewarded load, `after` host seconds from now. */

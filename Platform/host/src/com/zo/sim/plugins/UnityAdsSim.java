@@ -1,10 +1,8 @@
 package com.zo.sim.plugins;
 
-import com.google.gson.JsonObject;
 import com.zo.sim.AdNetworkSim;
 import com.zo.sim.AdState;
 import com.zo.sim.Call;
-import com.zo.sim.Json;
 
 /**
  * The Unity Ads SDK: banners on per-ad tags ("UnityBannerAd"), and placements by id through the
@@ -13,7 +11,6 @@ import com.zo.sim.Json;
  * request is answered ("true" or "false") when its load ends; a load already under way is joined.
  */
 public final class UnityAdsSim extends AdNetworkSim {
-    private static final String BANNER_PREFIX = "UnityBannerAd";
     private static final String P = "UnityAdsBridge";
 
     private static final Signals SIGNALS = new Signals() {
@@ -31,23 +28,17 @@ public final class UnityAdsSim extends AdNetworkSim {
         }
 
         public Event closed(AdState ad, boolean rewarded) {
-            JsonObject body = new JsonObject();
-            body.addProperty("ad_id", ad.id);
-            body.addProperty("rewarded", rewarded);
-            return new Event(P + "OnClosed", Json.write(body));
+            return adIdEvent(P + "OnClosed", ad, "rewarded", rewarded);
         }
 
         public Event failedToShow(AdState ad) {
-            JsonObject body = new JsonObject();
-            body.addProperty("ad_id", ad.id);
-            body.addProperty("message", "Show failed");
-            return new Event(P + "OnFailedToShow", Json.write(body));
+            return adIdEvent(P + "OnFailedToShow", ad, "message", "Show failed");
         }
     };
 
     public UnityAdsSim() {
         super("UnityAds", P);
-        addAdPrefix(BANNER_PREFIX, Kind.BANNER);
+        addHostAd("CreateBannerAd", "UnityBannerAd", Kind.BANNER);
     }
 
     @Override
@@ -58,21 +49,9 @@ public final class UnityAdsSim extends AdNetworkSim {
     @Override
     protected String handleBridge(Call call) {
         switch (call.verb) {
-            case "Initialize":
-                log("initialize", null);
-                return initializeAnswer();
             case "SetDebugModeEnabled":
                 log("setDebugModeEnabled", call.message);
                 return "";
-            case "GetBannerAdSize":
-                return bannerSize(parseCode(call.message), -1);
-            case "CreateBannerAd": {
-                JsonObject request = call.json();
-                return createOnHost(Json.string(request, "adId", ""), Kind.BANNER, BANNER_PREFIX,
-                        (int) Json.number(request, "adSize", 0));
-            }
-            case "DestroyAd":
-                return destroyOnHost(call.message);
             case "HasRewardedAd":
                 return hasAnswer(placement(call.message));
             case "LoadRewardedAd": {
@@ -93,13 +72,11 @@ public final class UnityAdsSim extends AdNetworkSim {
 
     @Override
     protected double answerDelay(Call call) {
-        if (call.verb.equals("Initialize")) return initializeDelay();
         if (call.verb.equals("LoadRewardedAd")) return loadDelay(placement(call.message));
-        return 0;
+        return super.answerDelay(call);
     }
 
-    private synchronized AdState placement(String id) {
-        AdState ad = find(id);
-        return ad != null ? ad : create(id, Kind.REWARDED, null, 0);
+    private AdState placement(String id) {
+        return findOrCreate(id, Kind.REWARDED);
     }
 }

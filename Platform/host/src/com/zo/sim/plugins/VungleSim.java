@@ -1,10 +1,8 @@
 package com.zo.sim.plugins;
 
-import com.google.gson.JsonObject;
 import com.zo.sim.AdNetworkSim;
 import com.zo.sim.AdState;
 import com.zo.sim.Call;
-import com.zo.sim.Json;
 
 /** The Vungle SDK: rewarded placements by id through the bridge's tags. */
 public final class VungleSim extends AdNetworkSim {
@@ -12,11 +10,11 @@ public final class VungleSim extends AdNetworkSim {
 
     private static final Signals SIGNALS = new Signals() {
         public Event loaded(AdState ad) {
-            return new Event(P + "OnLoaded", body(ad, null, null));
+            return adIdEvent(P + "OnLoaded", ad);
         }
 
         public Event failedToLoad(AdState ad) {
-            return new Event(P + "OnFailedToLoad", body(ad, "message", "No fill"));
+            return adIdEvent(P + "OnFailedToLoad", ad, "message", "No fill");
         }
 
         public Event clicked(AdState ad) {
@@ -25,26 +23,16 @@ public final class VungleSim extends AdNetworkSim {
         }
 
         public Event closed(AdState ad, boolean rewarded) {
-            JsonObject body = new JsonObject();
-            body.addProperty("ad_id", ad.id);
-            body.addProperty("rewarded", rewarded);
-            return new Event(P + "OnClosed", Json.write(body));
+            return adIdEvent(P + "OnClosed", ad, "rewarded", rewarded);
         }
 
         public Event failedToShow(AdState ad) {
-            return new Event(P + "OnFailedToShow", body(ad, "message", "Show failed"));
+            return adIdEvent(P + "OnFailedToShow", ad, "message", "Show failed");
         }
     };
 
     public VungleSim() {
         super("Vungle", P);
-    }
-
-    private static String body(AdState ad, String key, String value) {
-        JsonObject body = new JsonObject();
-        body.addProperty("ad_id", ad.id);
-        if (key != null) body.addProperty(key, value);
-        return Json.write(body);
     }
 
     @Override
@@ -55,9 +43,6 @@ public final class VungleSim extends AdNetworkSim {
     @Override
     protected String handleBridge(Call call) {
         switch (call.verb) {
-            case "Initialize":
-                log("initialize", null);
-                return initializeAnswer();
             case "HasRewardedAd":
                 return hasAnswer(placement(call.message));
             case "LoadRewardedAd":
@@ -72,13 +57,7 @@ public final class VungleSim extends AdNetworkSim {
         }
     }
 
-    @Override
-    protected double answerDelay(Call call) {
-        return call.verb.equals("Initialize") ? initializeDelay() : 0;
-    }
-
-    private synchronized AdState placement(String id) {
-        AdState ad = find(id);
-        return ad != null ? ad : create(id, Kind.REWARDED, null, 0);
+    private AdState placement(String id) {
+        return findOrCreate(id, Kind.REWARDED);
     }
 }
