@@ -31,6 +31,19 @@ struct AdBridgeFixture : ::testing::Test {
     while (displayer.isProcessing()) displayer.resolve(ads::AdResult::Failed);
   }
 
+  /// The host's side of a bridge that makes banners on the host ("<bridgePrefix>CreateBannerAd",
+  /// "GetBannerAdSize" of 640 x 100 pixels, "DestroyAd"): every request accepted.
+  void hostMakesBanners(const std::string& bridgePrefix) {
+    host.replyAlways(bridgePrefix + "GetBannerAdSize", R"({"height":100,"width":640})");
+    host.replyAlways(bridgePrefix + "CreateBannerAd", "true");
+    host.replyAlways(bridgePrefix + "DestroyAd", "true");
+  }
+
+  /// A show of the shared displayer that none of the bridge's ads started (another network's).
+  std::shared_ptr<TaskProbe<ads::AdResult>> otherNetworksShow() {
+    return startTask(ads::MediationManager::getInstance().getAdDisplayer()->process([] {}, {}));
+  }
+
   /// The tags sent (calls and requests), in order.
   std::vector<std::string> sentTags() const {
     std::vector<std::string> tags;

@@ -55,7 +55,7 @@ TEST_F(AppLovinBridgeTest, ACloseEndsTheShowRewardedOnlyForTrue) {
 }
 
 TEST_F(AppLovinBridgeTest, InterstitialEventsAndRewardedEventsWithoutAnAdChangeNothing) {
-  auto pending = startTask(ads::MediationManager::getInstance().getAdDisplayer()->process([] {}, {}));
+  auto pending = otherNetworksShow();
   for (const char* tag : {"AppLovinBridgeOnInterstitialAdLoaded", "AppLovinBridgeOnInterstitialAdClicked",
                           "AppLovinBridgeOnInterstitialAdClosed", "AppLovinBridgeOnRewardedAdClosed"}) {
     host.deliver(tag, "true");

@@ -13,16 +13,7 @@ using ads::AdResult;
 struct IronSourceBridgeTest : AdBridgeFixture {
   iron_source::Bridge bridge{host, logger, destroyer};
 
-  void SetUp() override {
-    host.replyAlways("IronSourceBridgeGetBannerAdSize", R"({"height":100,"width":640})");
-    host.replyAlways("IronSourceBridgeCreateBannerAd", "true");
-  }
-
-  /// A show of the shared displayer that no ironSource ad started (another network's).
-  std::shared_ptr<TaskProbe<AdResult>> otherNetworksShow() {
-    auto& displayer = *ads::MediationManager::getInstance().getAdDisplayer();
-    return startTask(displayer.process([] {}, {}));
-  }
+  void SetUp() override { hostMakesBanners("IronSourceBridge"); }
 };
 
 TEST_F(IronSourceBridgeTest, OneBannerOneInterstitialAndOneRewardedAdWhateverTheIds) {

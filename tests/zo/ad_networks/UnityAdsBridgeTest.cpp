@@ -12,11 +12,7 @@ using ads::AdResult;
 struct UnityAdsBridgeTest : AdBridgeFixture {
   unity_ads::Bridge bridge{host, logger, destroyer};
 
-  void SetUp() override {
-    host.replyAlways("UnityAdsBridgeGetBannerAdSize", R"({"height":100,"width":640})");
-    host.replyAlways("UnityAdsBridgeCreateBannerAd", "true");
-    host.replyAlways("UnityAdsBridgeDestroyAd", "true");
-  }
+  void SetUp() override { hostMakesBanners("UnityAdsBridge"); }
   void TearDown() override {
     while (host.answerOldest("UnityAdsBridgeLoadRewardedAd", "false")) {
     }
@@ -28,9 +24,6 @@ struct UnityAdsBridgeTest : AdBridgeFixture {
     host.reply("UnityAdsBridgeHasRewardedAd", "true");
     EXPECT_TRUE(startTask(ad->load())->get());
     return ad;
-  }
-  std::shared_ptr<TaskProbe<AdResult>> otherNetworksShow() {
-    return startTask(ads::MediationManager::getInstance().getAdDisplayer()->process([] {}, {}));
   }
 };
 

@@ -11,10 +11,6 @@ using ads::AdResult;
 
 struct VungleBridgeTest : AdBridgeFixture {
   vungle::Bridge bridge{host, logger, destroyer};
-
-  std::shared_ptr<TaskProbe<AdResult>> otherNetworksShow() {
-    return startTask(ads::MediationManager::getInstance().getAdDisplayer()->process([] {}, {}));
-  }
 };
 
 TEST_F(VungleBridgeTest, ALoadWaitsForTheLoadEventOfItsId) {
