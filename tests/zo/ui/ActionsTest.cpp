@@ -133,6 +133,33 @@ TEST_F(ActionsTest, RelativeMovesAddUpWithOtherMovesAndReachTheirTarget) {
   EXPECT_FLOAT_EQ(alone->getPositionX(), 150.0f) << "in points of the parent";
 }
 
+TEST_F(ActionsTest, RelativeMovesStartWhereANodePlacedInPointsIsAndAddUpWithMovesInPoints) {
+  auto* parent = node();
+  parent->setContentSize(engine::Size(200, 100));
+  auto* placed = engine::Node::create();
+  auto* pushed = engine::Node::create();
+  auto* toTarget = engine::Node::create();
+  for (auto* n : {placed, pushed, toTarget}) {
+    parent->addChild(n);
+    n->setPosition(50, 50);  // (0.25, 0.5) of the parent, set in points
+  }
+  placed->runAction(RelativeMoveBy::create(1.0f, engine::Vec2(0.5f, 0)));
+  pushed->runAction(RelativeMoveBy::create(1.0f, engine::Vec2(0.5f, 0)));
+  pushed->runAction(Sequence::create()->delay(0.5f)->then(engine::MoveBy::create(0.25f, engine::Vec2(0, 10))));
+  toTarget->runAction(RelativeMoveTo::create(1.0f, engine::Vec2(0.5f, 0.5f)));
+  step(1);
+  EXPECT_NEAR(placed->getPositionX(), 62.5f, 1e-3f) << "an eighth of the way from where it stood";
+  EXPECT_NEAR(placed->getPositionY(), 50.0f, 1e-3f);
+  EXPECT_NEAR(toTarget->getPositionX(), 56.25f, 1e-3f);
+  step(7);
+  EXPECT_NEAR(placed->getPositionX(), 150.0f, 1e-3f);
+  EXPECT_NEAR(placed->getPositionY(), 50.0f, 1e-3f);
+  EXPECT_NEAR(pushed->getPositionX(), 150.0f, 1e-3f);
+  EXPECT_NEAR(pushed->getPositionY(), 60.0f, 1e-3f) << "the move in points adds up with the relative one";
+  EXPECT_NEAR(toTarget->getPositionX(), 100.0f, 1e-3f);
+  EXPECT_NEAR(toTarget->getPositionY(), 50.0f, 1e-3f);
+}
+
 TEST_F(ActionsTest, ClonesReversesAndRefusals) {
   auto* by = RelativeMoveBy::create(0.5f, engine::Vec2(0.2f, -0.1f));
   RelativeMoveBy* byClone = by->clone();

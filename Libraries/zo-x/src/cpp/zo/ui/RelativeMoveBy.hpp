@@ -6,8 +6,9 @@
 namespace zo {
 
 /// Moves a node by `delta` in normalised units (fractions of its parent's content size), so the
-/// move keeps its meaning when the parent is resized. Moves that other actions make meanwhile
-/// add up with this one: each update first takes in how far the node went since the last one.
+/// move keeps its meaning when the parent is resized. It starts where the node stands, whether it
+/// was placed in points or in fractions, and moves that other actions make meanwhile (in either
+/// unit) add up with this one: each update first takes in how far the node went since the last.
 class RelativeMoveBy : public engine::ActionInterval {
  public:
   static RelativeMoveBy* create(float duration, const engine::Vec2& delta);
