@@ -13,6 +13,8 @@
 #include <engine/TextureCache.hpp>
 #include <engine/testing/Driver.hpp>
 
+#include <support/SystemLogCapture.hpp>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -183,8 +185,10 @@ TEST_F(DownloadTest, EveryBadAnswerGivesNoneAndCachesNothing) {
       {"ftp://images.test/ok.png", answer(200, png()), false},
       {"HTTPS://images.test/ok.png", answer(200, png()), false},
   };
+  zo::testing::SystemLogCapture log;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.url);
+    log.clear();
     driver.http().clear();
     driver.http().script(c.url, c.answer);
     int calls = 0;
@@ -199,6 +203,7 @@ TEST_F(DownloadTest, EveryBadAnswerGivesNoneAndCachesNothing) {
     EXPECT_EQ(got, nullptr);
     EXPECT_EQ(driver.http().requests().size(), c.sent ? 1u : 0u);
     EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(c.url), nullptr);
+    EXPECT_EQ(log.count("zo::downloadImage(const ", core::LogLevel::Warn), 1u) << "one warning, under the full signature";
   }
 
   driver.http().script("https://images.test/quiet.png", answer(200, png()));

@@ -62,13 +62,14 @@ void downloadImage(const std::string& url, const DownloadImageCallback& callback
   request->setRequestType(engine::HttpRequest::Type::GET);
   request->setUrl(url);
   request->setMaxResponseSize(limit);
-  request->setResponseCallback([callback, limit, url](engine::HttpClient*, engine::HttpResponse* response) {
+  const char* const function = __PRETTY_FUNCTION__;  // the lambda's own would name the lambda
+  request->setResponseCallback([callback, limit, url, function](engine::HttpClient*, engine::HttpResponse* response) {
     // Released however the delivery ends (also when queued work is dropped).
     std::shared_ptr<engine::Image> image(decode(response, limit), [](engine::Image* i) {
       if (i) i->release();
     });
     if (!image) {
-      core::Logger::getSystemLogger().warn("zo::downloadImage: no image (status %ld)",
+      core::Logger::getSystemLogger().warn("%s: no image (status %ld)", function,
                                            response ? response->getResponseCode() : 0L);
     }
     if (!callback) return;
