@@ -14,8 +14,4 @@ core::Task<void> asyncVoid(core::IMessageBridge& bridge, std::string tag, std::s
   co_await bridge.callAsync(tag, message);
 }
 
-core::Task<std::int32_t> asyncInt32(core::IMessageBridge& bridge, std::string tag, std::string message) {
-  co_return toInt32(co_await bridge.callAsync(tag, message));
-}
-
 }  // namespace zo::bridge

@@ -3,13 +3,13 @@
 // Calls shared by the plugin bridges: synchronous calls with their reply decoded, and the
 // asynchronous calls as coroutines. The coroutines take their texts by value, so a task may be
 // stored and started later while the caller's strings are gone; like every task, nothing is sent
-// before it first runs.
+// before it first runs. A reply that can fail to decode (a JSON record, a required number) is read
+// through decodeReply (Replies.hpp), which reports it by its tag before its error goes on.
 
 #include <zo/bridge/Codec.hpp>
 #include <zo/core/IMessageBridge.hpp>
 #include <zo/core/Task.hpp>
 
-#include <cstdint>
 #include <string>
 
 namespace zo::bridge {
@@ -26,22 +26,9 @@ inline bool sendBool(core::IMessageBridge& bridge, const std::string& tag, const
 inline std::string sendText(core::IMessageBridge& bridge, const std::string& tag, const std::string& message) {
   return bridge.call(tag, message);
 }
-inline nlohmann::json sendForJson(core::IMessageBridge& bridge, const std::string& tag, const std::string& message) {
-  return toJson(bridge.call(tag, message));
-}
-inline std::int32_t sendInt32(core::IMessageBridge& bridge, const std::string& tag, const std::string& message) {
-  return toInt32(bridge.call(tag, message));
-}
-inline std::int64_t sendInt64(core::IMessageBridge& bridge, const std::string& tag, const std::string& message) {
-  return toInt64(bridge.call(tag, message));
-}
-inline double sendDouble(core::IMessageBridge& bridge, const std::string& tag, const std::string& message) {
-  return toDouble(bridge.call(tag, message));
-}
 
 core::Task<std::string> asyncText(core::IMessageBridge& bridge, std::string tag, std::string message);
 core::Task<bool> asyncBool(core::IMessageBridge& bridge, std::string tag, std::string message);
 core::Task<void> asyncVoid(core::IMessageBridge& bridge, std::string tag, std::string message);
-core::Task<std::int32_t> asyncInt32(core::IMessageBridge& bridge, std::string tag, std::string message);
 
 }  // namespace zo::bridge
