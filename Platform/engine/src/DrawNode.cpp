@@ -49,8 +49,11 @@ void addFan(std::vector<Vertex>& v, std::vector<std::uint16_t>& idx, const Vec2&
 void DrawNode::draw() {
   Renderer* renderer = Director::getInstance()->getRenderer();
   if (!renderer->isDrawing() || !programState_ || (segments_.empty() && dots_.empty())) return;
-  std::vector<Vertex> v;
-  std::vector<std::uint16_t> idx;
+  // Scratch buffers that keep their memory from draw to draw.
+  static std::vector<Vertex> v;
+  static std::vector<std::uint16_t> idx;
+  v.clear();
+  idx.clear();
   const std::uint8_t opacity = getDisplayedOpacity();
   for (const Segment& s : segments_) {
     const Color4B color = render::faded(render::premultiplied(s.color), opacity);

@@ -61,8 +61,11 @@ void ProgressTimer::draw() {
   if (!sprite_->getQuad(quad)) return;
   const std::uint8_t opacity = getDisplayedOpacity();
   const float alpha = percentage_ / 100.0f;
-  std::vector<Vertex> v;
-  std::vector<std::uint16_t> idx;
+  // Scratch buffers that keep their memory from draw to draw.
+  static std::vector<Vertex> v;
+  static std::vector<std::uint16_t> idx;
+  v.clear();
+  idx.clear();
   if (type_ == Type::BAR) {
     // The shown part grows from the midpoint along the change rate (a rate of 0 shows that axis whole).
     const Vec2 mid = reverse_ ? Vec2(1 - midpoint_.x, 1 - midpoint_.y) : midpoint_;

@@ -277,6 +277,22 @@ void Renderer::drawTriangles(Texture2D* texture, GLProgramState* state, const Bl
     return;
   }
   auto& q = gl_->queued;
+  auto& queue = q.queues[static_cast<std::size_t>(gl_->queueStack.back())];
+  // Triangles of the material that was queued last extend its command (one command per run of
+  // quads, not per quad; the draw calls are the same).
+  if (!queue.empty()) {
+    State::Command& last = queue.back();
+    if (last.kind == State::Kind::Triangles && last.texture == texture && last.state == state && last.blend == blend &&
+        last.firstVertex + last.vertexCount == q.vertices.size() && last.firstIndex + last.indexCount == q.indices.size() &&
+        last.vertexCount + vertexCount <= kMaxBatchVertices) {
+      const auto base = static_cast<std::uint16_t>(last.vertexCount);
+      q.vertices.insert(q.vertices.end(), vertices, vertices + vertexCount);
+      for (std::size_t i = 0; i < indexCount; ++i) q.indices.push_back(static_cast<std::uint16_t>(base + indices[i]));
+      last.vertexCount += static_cast<std::uint32_t>(vertexCount);
+      last.indexCount += static_cast<std::uint32_t>(indexCount);
+      return;
+    }
+  }
   State::Command c;
   c.kind = State::Kind::Triangles;
   c.texture = texture;
@@ -290,7 +306,7 @@ void Renderer::drawTriangles(Texture2D* texture, GLProgramState* state, const Bl
   q.indices.insert(q.indices.end(), indices, indices + indexCount);
   if (texture) texture->retain();
   state->retain();
-  q.queues[static_cast<std::size_t>(gl_->queueStack.back())].push_back(c);
+  queue.push_back(c);
 }
 
 void Renderer::pushScissor(const Rect& worldRect) {
@@ -423,13 +439,6 @@ struct Renderer::State::Runner {
     gl.batchVertexCount = 0;
   }
 
-  // A point in the target's pixels under the current projection and viewport.
-  void toPixel(float x, float y, float& px, float& py) const {
-    float ndc[4];
-    gl.projection.transformVector(x, y, 0, 1, ndc);
-    px = static_cast<float>(gl.viewport[0]) + (ndc[0] + 1) * 0.5f * static_cast<float>(gl.viewport[2]);
-    py = static_cast<float>(gl.viewport[1]) + (ndc[1] + 1) * 0.5f * static_cast<float>(gl.viewport[3]);
-  }
 
   // Whether the batch is quads that lay their texels one for one on whole pixels, axis-aligned
   // (flipped or turned a quarter allowed). Every pixel centre then falls on a texel centre, where
@@ -438,6 +447,13 @@ struct Renderer::State::Runner {
   bool texelForPixel() const {
     const Texture2D* texture = gl.batch.front()->texture;
     const float tw = static_cast<float>(texture->getPixelsWide()), th = static_cast<float>(texture->getPixelsHigh());
+    // Points to the target's pixels: the projection (a 2D one: w stays 1) and the viewport.
+    const Mat4& m = gl.projection;
+    if (m.at(3, 0) != 0 || m.at(3, 1) != 0 || m.at(3, 3) != 1) return false;
+    const float sx = 0.5f * static_cast<float>(gl.viewport[2]), sy = 0.5f * static_cast<float>(gl.viewport[3]);
+    const float ox = static_cast<float>(gl.viewport[0]) + sx, oy = static_cast<float>(gl.viewport[1]) + sy;
+    const float xa = m.at(0, 0) * sx, xb = m.at(0, 1) * sx, xc = m.at(0, 3) * sx + ox;
+    const float ya = m.at(1, 0) * sy, yb = m.at(1, 1) * sy, yc = m.at(1, 3) * sy + oy;
     auto whole = [](float& v) {
       const float r = std::round(v);
       if (!(std::fabs(v - r) <= 1.0f / 1024)) return false;
@@ -456,7 +472,8 @@ struct Renderer::State::Runner {
         }
         float x[4], y[4], u[4], t[4];  // bottom left, bottom right, top left, top right
         for (int i = 0; i < 4; ++i) {
-          toPixel(v[i].x, v[i].y, x[i], y[i]);
+          x[i] = xa * v[i].x + xb * v[i].y + xc;
+          y[i] = ya * v[i].x + yb * v[i].y + yc;
           u[i] = v[i].u * tw;
           t[i] = v[i].v * th;
           if (!whole(x[i]) || !whole(y[i]) || !whole(u[i]) || !whole(t[i])) return false;
