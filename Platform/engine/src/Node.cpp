@@ -470,7 +470,11 @@ void Node::setContentSize(const Size& size) {
   }
 }
 
-void Node::setScale(float scale) { setScale(scale, scale); }
+void Node::setScale(float scale) {
+  if (scaleX_ == scale && scaleY_ == scale) return;
+  scaleX_ = scaleY_ = scale;
+  transformChanged();
+}
 void Node::setScale(float sx, float sy) {
   if (scaleX_ == sx && scaleY_ == sy) return;
   scaleX_ = sx;
