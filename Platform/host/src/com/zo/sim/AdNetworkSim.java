@@ -9,12 +9,14 @@ import java.util.Iterator;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
+import java.util.function.Function;
 
 /**
  * The ad state machine every simulated ad network shares: ads created, loading, loaded, showing,
  * visible, placed and sized, and the outcome events the library waits for, after host-clock
- * delays and with the fault knobs below. A network adds its bridge verbs (handleBridge) and says
- * how its events are named (Signals); ads reached through per-ad tags (prefix + suffix + id) are
+ * delays and with the fault knobs below. A network adds its own bridge verbs (addVerb: a table of
+ * verbs and answers; a verb it does not know is a violation) and says how its events are named
+ * (Signals); ads reached through per-ad tags (prefix + suffix + id) are
  * routed here by their prefix (addAdPrefix). What several networks share is answered here: the
  * "Initialize" verb (initialize, answered after "initDelay"), the ads the host makes by id on a
  * "Create..." verb (addHostAd) with their "GetBannerAdSize" and "DestroyAd", and ads made on the
@@ -81,6 +83,8 @@ public abstract class AdNetworkSim extends PluginSim {
     };
 
     private final Map<String, Kind> adPrefixes = new LinkedHashMap<>();
+    // The network's own bridge verbs, and how each is answered.
+    private final Map<String, Function<Call, String>> verbs = new LinkedHashMap<>();
     // The "Create..." verbs of ads made on the host by id, and what each makes.
     private final Map<String, HostAd> hostAds = new LinkedHashMap<>();
     private int rectangleCode = -1;
@@ -123,8 +127,18 @@ public abstract class AdNetworkSim extends PluginSim {
         return PER_AD_TAGS;
     }
 
-    /** A bridge verb of the network (the call's prefix is a bridge prefix). */
-    protected abstract String handleBridge(Call call);
+    /** A bridge verb of the network and its answer (null: never answered). */
+    protected final synchronized void addVerb(String verb, Function<Call, String> answer) {
+        verbs.put(verb, answer);
+    }
+
+    /** A verb answered with "" once `op` (with `id`, or null) is in the simulator's log. */
+    protected final void addLoggedVerb(String verb, String op, Function<Call, String> id) {
+        addVerb(verb, call -> {
+            log(op, id != null ? id.apply(call) : null);
+            return "";
+        });
+    }
 
     @Override
     protected final String handle(Call call) {
@@ -138,7 +152,16 @@ public abstract class AdNetworkSim extends PluginSim {
         }
         if (kind != null) return handlePerAd(call);
         if (call.verb.equals("Initialize")) return initialize(call);
-        return hostAdVerb ? handleHostAd(call) : handleBridge(call);
+        if (hostAdVerb) return handleHostAd(call);
+        Function<Call, String> answer;
+        synchronized (this) {
+            answer = verbs.get(call.verb);
+        }
+        if (answer == null) {
+            violation("unknown " + name() + " tag " + call.tag);
+            return "";
+        }
+        return answer.apply(call);
     }
 
     /** The network's "Initialize": recorded, then answered (knob "initialize"; null: never). */

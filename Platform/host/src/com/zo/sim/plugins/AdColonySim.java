@@ -19,10 +19,4 @@ public final class AdColonySim extends AdNetworkSim {
         record(entry);
         return initializeAnswer();
     }
-
-    @Override
-    protected String handleBridge(Call call) {
-        violation("unknown AdColony tag " + call.tag);
-        return "";
-    }
 }

@@ -1,7 +1,6 @@
 package com.zo.sim.plugins;
 
 import com.zo.sim.AdNetworkSim;
-import com.zo.sim.Call;
 
 /** The AdMob SDK: its bridge verbs over the shared ad state machine; every ad has per-ad tags. */
 public final class AdMobSim extends AdNetworkSim {
@@ -14,22 +13,8 @@ public final class AdMobSim extends AdNetworkSim {
         addHostAd("CreateRewardedInterstitialAd", "AdMobRewardedInterstitialAd", Kind.REWARDED_INTERSTITIAL);
         addHostAd("CreateRewardedAd", "AdMobRewardedAd", Kind.REWARDED);
         setRectangleCode(3);
-    }
-
-    @Override
-    protected String handleBridge(Call call) {
-        switch (call.verb) {
-            case "GetEmulatorTestDeviceHash":
-                return "SIMHASH0000";
-            case "AddTestDevice":
-                log("addTestDevice", call.message);
-                return "";
-            case "OpenTestSuite":
-                log("openTestSuite", null);
-                return "";
-            default:
-                violation("unknown AdMob tag " + call.tag);
-                return "";
-        }
+        addVerb("GetEmulatorTestDeviceHash", call -> "SIMHASH0000");
+        addLoggedVerb("AddTestDevice", "addTestDevice", call -> call.message);
+        addLoggedVerb("OpenTestSuite", "openTestSuite", null);
     }
 }

@@ -2,7 +2,6 @@ package com.zo.sim.plugins;
 
 import com.zo.sim.AdNetworkSim;
 import com.zo.sim.AdState;
-import com.zo.sim.Call;
 
 /**
  * The AppLovin SDK: its one rewarded ad (state "rewarded"), with no ids in any message. There is
@@ -36,38 +35,25 @@ public final class AppLovinSim extends AdNetworkSim {
 
     public AppLovinSim() {
         super("AppLovin", P);
+        addLoggedVerb("SetVerboseLogging", "SetVerboseLogging", call -> call.message);
+        addLoggedVerb("SetMuted", "SetMuted", call -> call.message);
+        addVerb("HasInterstitialAd", call -> "false");
+        addLoggedVerb("LoadInterstitialAd", "LoadInterstitialAd", null);
+        addLoggedVerb("ShowInterstitialAd", "ShowInterstitialAd", null);
+        addVerb("HasRewardedAd", call -> hasAnswer(rewarded()));
+        addVerb("LoadRewardedAd", call -> {
+            load(rewarded(), call);
+            return "";
+        });
+        addVerb("ShowRewardedAd", call -> {
+            show(rewarded(), call);
+            return "";
+        });
     }
 
     @Override
     protected Signals signals() {
         return SIGNALS;
-    }
-
-    @Override
-    protected String handleBridge(Call call) {
-        switch (call.verb) {
-            case "SetVerboseLogging":
-            case "SetMuted":
-                log(call.verb, call.message);
-                return "";
-            case "HasInterstitialAd":
-                return "false";
-            case "LoadInterstitialAd":
-            case "ShowInterstitialAd":
-                log(call.verb, null);
-                return "";
-            case "HasRewardedAd":
-                return hasAnswer(rewarded());
-            case "LoadRewardedAd":
-                load(rewarded(), call);
-                return "";
-            case "ShowRewardedAd":
-                show(rewarded(), call);
-                return "";
-            default:
-                violation("unknown AppLovin tag " + call.tag);
-                return "";
-        }
     }
 
     private AdState rewarded() {

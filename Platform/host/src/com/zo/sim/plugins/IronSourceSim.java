@@ -48,6 +48,24 @@ public final class IronSourceSim extends AdNetworkSim {
         super("IronSource", P);
         addHostAd("CreateBannerAd", "IronSourceBannerAd", Kind.BANNER);
         setRectangleCode(2);
+        addVerb("HasInterstitialAd", call -> hasAnswer(interstitial()));
+        addVerb("LoadInterstitialAd", call -> {
+            load(interstitial(), call);
+            return "";
+        });
+        addVerb("ShowInterstitialAd", call -> {
+            log("showId", call.message);
+            show(interstitial(), call);
+            return "";
+        });
+        addVerb("HasRewardedAd", call -> hasAnswer(rewardedAd()));
+        addVerb("ShowRewardedAd", call -> {
+            log("showId", call.message);
+            AdState ad = rewardedAd();
+            show(ad, call);
+            offerRewarded(showDuration(ad));
+            return "";
+        });
     }
 
     private static boolean rewarded(AdState ad) {
@@ -65,33 +83,6 @@ public final class IronSourceSim extends AdNetworkSim {
         String answer = super.initialize(call);
         if (answer != null) offerRewarded(initializeDelay());
         return answer;
-    }
-
-    @Override
-    protected String handleBridge(Call call) {
-        switch (call.verb) {
-            case "HasInterstitialAd":
-                return hasAnswer(interstitial());
-            case "LoadInterstitialAd":
-                load(interstitial(), call);
-                return "";
-            case "ShowInterstitialAd":
-                log("showId", call.message);
-                show(interstitial(), call);
-                return "";
-            case "HasRewardedAd":
-                return hasAnswer(rewardedAd());
-            case "ShowRewardedAd": {
-                log("showId", call.message);
-                AdState ad = rewardedAd();
-                show(ad, call);
-                offerRewarded(showDuration(ad));
-                return "";
-            }
-            default:
-                violation("unknown IronSource tag " + call.tag);
-                return "";
-        }
     }
 
     private AdState interstitial() {

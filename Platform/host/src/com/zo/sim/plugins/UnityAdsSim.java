@@ -39,35 +39,24 @@ public final class UnityAdsSim extends AdNetworkSim {
     public UnityAdsSim() {
         super("UnityAds", P);
         addHostAd("CreateBannerAd", "UnityBannerAd", Kind.BANNER);
+        addLoggedVerb("SetDebugModeEnabled", "setDebugModeEnabled", call -> call.message);
+        addVerb("HasRewardedAd", call -> hasAnswer(placement(call.message)));
+        addVerb("LoadRewardedAd", call -> {
+            AdState ad = placement(call.message);
+            String outcome = loadOutcome(ad, call);
+            load(ad, call);
+            // The request's own answer, when the load ends (never, for a load that never does).
+            return "never".equals(outcome) ? null : Boolean.toString("fill".equals(outcome));
+        });
+        addVerb("ShowRewardedAd", call -> {
+            show(placement(call.message), call);
+            return "";
+        });
     }
 
     @Override
     protected Signals signals() {
         return SIGNALS;
-    }
-
-    @Override
-    protected String handleBridge(Call call) {
-        switch (call.verb) {
-            case "SetDebugModeEnabled":
-                log("setDebugModeEnabled", call.message);
-                return "";
-            case "HasRewardedAd":
-                return hasAnswer(placement(call.message));
-            case "LoadRewardedAd": {
-                AdState ad = placement(call.message);
-                String outcome = loadOutcome(ad, call);
-                load(ad, call);
-                // The request's own answer, when the load ends (never, for a load that never does).
-                return "never".equals(outcome) ? null : Boolean.toString("fill".equals(outcome));
-            }
-            case "ShowRewardedAd":
-                show(placement(call.message), call);
-                return "";
-            default:
-                violation("unknown UnityAds tag " + call.tag);
-                return "";
-        }
     }
 
     @Override

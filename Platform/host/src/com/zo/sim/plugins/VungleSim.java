@@ -2,7 +2,6 @@ package com.zo.sim.plugins;
 
 import com.zo.sim.AdNetworkSim;
 import com.zo.sim.AdState;
-import com.zo.sim.Call;
 
 /** The Vungle SDK: rewarded placements by id through the bridge's tags. */
 public final class VungleSim extends AdNetworkSim {
@@ -33,28 +32,20 @@ public final class VungleSim extends AdNetworkSim {
 
     public VungleSim() {
         super("Vungle", P);
+        addVerb("HasRewardedAd", call -> hasAnswer(placement(call.message)));
+        addVerb("LoadRewardedAd", call -> {
+            load(placement(call.message), call);
+            return "";
+        });
+        addVerb("ShowRewardedAd", call -> {
+            show(placement(call.message), call);
+            return "";
+        });
     }
 
     @Override
     protected Signals signals() {
         return SIGNALS;
-    }
-
-    @Override
-    protected String handleBridge(Call call) {
-        switch (call.verb) {
-            case "HasRewardedAd":
-                return hasAnswer(placement(call.message));
-            case "LoadRewardedAd":
-                load(placement(call.message), call);
-                return "";
-            case "ShowRewardedAd":
-                show(placement(call.message), call);
-                return "";
-            default:
-                violation("unknown Vungle tag " + call.tag);
-                return "";
-        }
     }
 
     private AdState placement(String id) {
