@@ -58,6 +58,27 @@ public abstract class AdNetworkSim extends PluginSim {
         Event failedToShow(AdState ad);
     }
 
+    /**
+     * The events of the networks that name their placements in JSON bodies: "<prefix>OnClosed"
+     * {"ad_id", "rewarded"} and "<prefix>OnFailedToShow" {"ad_id", "message"}; the network names
+     * its load and click events.
+     */
+    protected abstract static class PlacementSignals implements Signals {
+        private final String prefix;
+
+        protected PlacementSignals(String prefix) {
+            this.prefix = prefix;
+        }
+
+        public Event closed(AdState ad, boolean rewarded) {
+            return adIdEvent(prefix + "OnClosed", ad, "rewarded", rewarded);
+        }
+
+        public Event failedToShow(AdState ad) {
+            return adIdEvent(prefix + "OnFailedToShow", ad, "message", "Show failed");
+        }
+    }
+
     /** The events of ads addressed by per-ad tags. */
     public static final Signals PER_AD_TAGS = new Signals() {
         public Event loaded(AdState ad) {
@@ -130,6 +151,32 @@ public abstract class AdNetworkSim extends PluginSim {
     /** A bridge verb of the network and its answer (null: never answered). */
     protected final synchronized void addVerb(String verb, Function<Call, String> answer) {
         verbs.put(verb, answer);
+    }
+
+    /** "Has...": what the host answers for the ad that `ad` names (knob "has"). */
+    protected final void addHasVerb(String verb, Function<Call, AdState> ad) {
+        addVerb(verb, call -> hasAnswer(ad.apply(call)));
+    }
+
+    /** "Load...": a load of the ad that `ad` names, answered with "" (the outcome is an event). */
+    protected final void addLoadVerb(String verb, Function<Call, AdState> ad) {
+        addVerb(verb, call -> {
+            load(ad.apply(call), call);
+            return "";
+        });
+    }
+
+    /** "Show...": a show of the ad that `ad` names, answered with "" (the outcome is an event). */
+    protected final void addShowVerb(String verb, Function<Call, AdState> ad) {
+        addVerb(verb, call -> {
+            show(ad.apply(call), call);
+            return "";
+        });
+    }
+
+    /** The rewarded placement whose id is the call's message, made by the first call naming it. */
+    protected final AdState placement(Call call) {
+        return findOrCreate(call.message, Kind.REWARDED);
     }
 
     /** A verb answered with "" once `op` (with `id`, or null) is in the simulator's log. */

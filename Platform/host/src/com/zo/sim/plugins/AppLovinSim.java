@@ -40,15 +40,9 @@ public final class AppLovinSim extends AdNetworkSim {
         addVerb("HasInterstitialAd", call -> "false");
         addLoggedVerb("LoadInterstitialAd", "LoadInterstitialAd", null);
         addLoggedVerb("ShowInterstitialAd", "ShowInterstitialAd", null);
-        addVerb("HasRewardedAd", call -> hasAnswer(rewarded()));
-        addVerb("LoadRewardedAd", call -> {
-            load(rewarded(), call);
-            return "";
-        });
-        addVerb("ShowRewardedAd", call -> {
-            show(rewarded(), call);
-            return "";
-        });
+        addHasVerb("HasRewardedAd", call -> rewarded());
+        addLoadVerb("LoadRewardedAd", call -> rewarded());
+        addShowVerb("ShowRewardedAd", call -> rewarded());
     }
 
     @Override

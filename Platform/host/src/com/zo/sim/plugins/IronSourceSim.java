@@ -48,17 +48,14 @@ public final class IronSourceSim extends AdNetworkSim {
         super("IronSource", P);
         addHostAd("CreateBannerAd", "IronSourceBannerAd", Kind.BANNER);
         setRectangleCode(2);
-        addVerb("HasInterstitialAd", call -> hasAnswer(interstitial()));
-        addVerb("LoadInterstitialAd", call -> {
-            load(interstitial(), call);
-            return "";
-        });
+        addHasVerb("HasInterstitialAd", call -> interstitial());
+        addLoadVerb("LoadInterstitialAd", call -> interstitial());
         addVerb("ShowInterstitialAd", call -> {
             log("showId", call.message);
             show(interstitial(), call);
             return "";
         });
-        addVerb("HasRewardedAd", call -> hasAnswer(rewardedAd()));
+        addHasVerb("HasRewardedAd", call -> rewardedAd());
         addVerb("ShowRewardedAd", call -> {
             log("showId", call.message);
             AdState ad = rewardedAd();

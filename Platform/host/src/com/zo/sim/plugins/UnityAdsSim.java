@@ -13,7 +13,7 @@ import com.zo.sim.Call;
 public final class UnityAdsSim extends AdNetworkSim {
     private static final String P = "UnityAdsBridge";
 
-    private static final Signals SIGNALS = new Signals() {
+    private static final Signals SIGNALS = new PlacementSignals(P) {
         public Event loaded(AdState ad) {
             return ad.prefix != null ? PER_AD_TAGS.loaded(ad) : new Event(P + "OnLoaded", ad.id);
         }
@@ -26,32 +26,21 @@ public final class UnityAdsSim extends AdNetworkSim {
         public Event clicked(AdState ad) {
             return ad.prefix != null ? PER_AD_TAGS.clicked(ad) : null;
         }
-
-        public Event closed(AdState ad, boolean rewarded) {
-            return adIdEvent(P + "OnClosed", ad, "rewarded", rewarded);
-        }
-
-        public Event failedToShow(AdState ad) {
-            return adIdEvent(P + "OnFailedToShow", ad, "message", "Show failed");
-        }
     };
 
     public UnityAdsSim() {
         super("UnityAds", P);
         addHostAd("CreateBannerAd", "UnityBannerAd", Kind.BANNER);
         addLoggedVerb("SetDebugModeEnabled", "setDebugModeEnabled", call -> call.message);
-        addVerb("HasRewardedAd", call -> hasAnswer(placement(call.message)));
+        addHasVerb("HasRewardedAd", this::placement);
         addVerb("LoadRewardedAd", call -> {
-            AdState ad = placement(call.message);
+            AdState ad = placement(call);
             String outcome = loadOutcome(ad, call);
             load(ad, call);
             // The request's own answer, when the load ends (never, for a load that never does).
             return "never".equals(outcome) ? null : Boolean.toString("fill".equals(outcome));
         });
-        addVerb("ShowRewardedAd", call -> {
-            show(placement(call.message), call);
-            return "";
-        });
+        addShowVerb("ShowRewardedAd", this::placement);
     }
 
     @Override
@@ -61,11 +50,7 @@ public final class UnityAdsSim extends AdNetworkSim {
 
     @Override
     protected double answerDelay(Call call) {
-        if (call.verb.equals("LoadRewardedAd")) return loadDelay(placement(call.message));
+        if (call.verb.equals("LoadRewardedAd")) return loadDelay(placement(call));
         return super.answerDelay(call);
-    }
-
-    private AdState placement(String id) {
-        return findOrCreate(id, Kind.REWARDED);
     }
 }

@@ -7,7 +7,7 @@ import com.zo.sim.AdState;
 public final class VungleSim extends AdNetworkSim {
     private static final String P = "VungleBridge";
 
-    private static final Signals SIGNALS = new Signals() {
+    private static final Signals SIGNALS = new PlacementSignals(P) {
         public Event loaded(AdState ad) {
             return adIdEvent(P + "OnLoaded", ad);
         }
@@ -20,35 +20,17 @@ public final class VungleSim extends AdNetworkSim {
             // The only event whose message is the plain id.
             return new Event(P + "OnClicked", ad.id);
         }
-
-        public Event closed(AdState ad, boolean rewarded) {
-            return adIdEvent(P + "OnClosed", ad, "rewarded", rewarded);
-        }
-
-        public Event failedToShow(AdState ad) {
-            return adIdEvent(P + "OnFailedToShow", ad, "message", "Show failed");
-        }
     };
 
     public VungleSim() {
         super("Vungle", P);
-        addVerb("HasRewardedAd", call -> hasAnswer(placement(call.message)));
-        addVerb("LoadRewardedAd", call -> {
-            load(placement(call.message), call);
-            return "";
-        });
-        addVerb("ShowRewardedAd", call -> {
-            show(placement(call.message), call);
-            return "";
-        });
+        addHasVerb("HasRewardedAd", this::placement);
+        addLoadVerb("LoadRewardedAd", this::placement);
+        addShowVerb("ShowRewardedAd", this::placement);
     }
 
     @Override
     protected Signals signals() {
         return SIGNALS;
-    }
-
-    private AdState placement(String id) {
-        return findOrCreate(id, Kind.REWARDED);
     }
 }
