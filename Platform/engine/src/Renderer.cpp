@@ -390,6 +390,7 @@ struct Renderer::State::Runner {
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, first.texture ? first.texture->getName() : gl.whiteTexture);
       if (first.texture) first.texture->setNearestSampling(texelForPixel());
+      // (one, zero) replaces what is under it: blending off gives the same pixels without reading them.
       if (first.blend.src == GL_ONE && first.blend.dst == GL_ZERO) {
         glDisable(GL_BLEND);
       } else {
@@ -438,7 +439,6 @@ struct Renderer::State::Runner {
     gl.batch.clear();
     gl.batchVertexCount = 0;
   }
-
 
   // Whether the batch is quads that lay their texels one for one on whole pixels, axis-aligned
   // (flipped or turned a quarter allowed). Every pixel centre then falls on a texel centre, where
