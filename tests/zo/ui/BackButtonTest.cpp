@@ -80,6 +80,19 @@ TEST_F(BackButtonTest, ARemovedComponentIsSilentAndASecondOneTakesOver) {
   heard.clear();
   driver_.back();
   EXPECT_EQ(heard, (Journal{"second"}));
+
+  // The component that was taken over goes without an assertion line, and the newer one stays.
+  auto* twice = engine::Node::create();
+  scene_->addChild(twice, 1);
+  auto* older = BackButtonComponent::create([&] { heard.push_back("older"); });
+  twice->addComponent(older);
+  twice->addComponent(BackButtonComponent::create([&] { heard.push_back("newer"); }));
+  driver_.clearLogs();
+  twice->removeComponent(older);
+  EXPECT_EQ(driver_.assertionCount(), 0u);
+  heard.clear();
+  driver_.back();
+  EXPECT_EQ(heard, (Journal{"newer"}));
 }
 
 }  // namespace

@@ -43,10 +43,15 @@ void BackButtonComponent::onAdd() {
   Component::onAdd();
   ENGINE_ASSERT(listener_ == nullptr, "attached once");
   stopListening();
+  takenOver_ = false;
   engine::Node* owner = getOwner();
   if (!owner) return;
   auto& owners = listening();
-  if (auto it = owners.find(owner); it != owners.end() && it->second != this) it->second->stopListening();
+  if (auto it = owners.find(owner); it != owners.end() && it->second != this) {
+    BackButtonComponent* previous = it->second;  // its entry goes as it stops
+    previous->stopListening();
+    previous->takenOver_ = true;
+  }
   owners[owner] = this;
   listener_ = engine::EventListenerKeyboard::create();
   listener_->retain();
@@ -58,7 +63,9 @@ void BackButtonComponent::onAdd() {
 
 void BackButtonComponent::onRemove() {
   Component::onRemove();
-  ENGINE_ASSERT(listener_ != nullptr, "removed while listening");
+  // A component that another one took over has no listener by design.
+  ENGINE_ASSERT(listener_ != nullptr || takenOver_, "removed while listening");
+  takenOver_ = false;
   stopListening();
 }
 

@@ -16,7 +16,8 @@ namespace zo {
 /// and stops the key there. Its keyboard listener has the owner's scene-graph priority, so the
 /// front-most owner hears the key first and a node paused by a covering dialog does not hear it.
 /// An owner listens through one back-button component at a time: a second one added to the same
-/// owner takes over from the first (whose listener is removed), so a callback never runs twice.
+/// owner takes over from the first (whose listener is removed), so a callback never runs twice;
+/// the first stays silent, also once the second is removed, and is removed without a report.
 class BackButtonComponent : public engine::Component {
  public:
   static BackButtonComponent* create(const std::function<void()>& callback);
@@ -32,6 +33,8 @@ class BackButtonComponent : public engine::Component {
   void stopListening();
 
   engine::EventListenerKeyboard* listener_ = nullptr;
+  /// Silenced by a newer component on the same owner.
+  bool takenOver_ = false;
   std::function<void()> callback_;
 };
 
