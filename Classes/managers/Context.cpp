@@ -1,5 +1,6 @@
 #include "managers/Context.hpp"
 
+#include "scenes/BoosterScene.hpp"
 #include "scenes/GameScene.hpp"
 
 #include <zo/ui/GenericLoader.hpp>
@@ -60,6 +61,7 @@ void Context::initSpriteFrameCaches() {
 void Context::registerSceneLoaders() {
   auto* library = engine::NodeLoaderLibrary::getInstance();
   library->registerNodeLoader("GameScene", zo::GenericLoader<GameScene>::loader());
+  library->registerNodeLoader("BoosterScene", zo::GenericLoader<BoosterScene>::loader());
   library->registerNodeLoader(
       "ClippingRectangleNode",
       zo::GenericLoader<engine::ClippingRectangleNode, engine::NodeLoader>::loader());

@@ -27,6 +27,12 @@ namespace board_test {
 class RecordingGameScene : public GameScene {
 public:
     static RecordingGameScene* create();
+    // Only the layer: the fixture puts its own board on the screen and runs no play screen.
+    bool init() override { return engine::Layer::init(); }
+    void onEnterTransitionDidFinish() override { engine::Layer::onEnterTransitionDidFinish(); }
+    void onExit() override { engine::Layer::onExit(); }
+    void pause() override { engine::Layer::pause(); }
+    void resume() override { engine::Layer::resume(); }
     void goToNextLevelScene() override { ++levelEnds; }
     int levelEnds = 0;
 };

@@ -450,7 +450,7 @@ TEST_F(BoardNode, AClearWhosePictureALineHasTakenEndsNoLevelAgain) {
 
 TEST_F(BoardNode, AScreenLeavingKeepsTheComboLabelOfTheScreenAfterIt) {
     auto screenWithLabel = [](engine::Label*& label) {
-        GameScene* screen = GameScene::create();
+        GameScene* screen = RecordingGameScene::create();
         screen->retain();
         label = engine::Label::create();
         screen->addChild(label);

@@ -81,8 +81,8 @@ std::vector<Sheet> sheets() {
                 {
                     {"btn_hint.png", 48, 48, Kind::Icon, gold, "?"},
                     {"btn_shuffle.png", 48, 48, Kind::Icon, purple, "S"},
-                    {"Rectangle_1.png", 32, 10, Kind::Bar, green, ""},
-                    {"Rectangle_2.png", 32, 10, Kind::Bar, grey, ""},
+                    {"Rectangle_1.png", 64, 20, Kind::Bar, green, ""},
+                    {"Rectangle_2.png", 64, 20, Kind::Bar, grey, ""},
                     {"time-bar-blue.png", 24, 24, Kind::Icon, blue, ""},
                     {"time-bar-gift.png", 20, 20, Kind::Icon, orange, "G"},
                     {"hint_1.png", 40, 40, Kind::Icon, gold, "?1"},

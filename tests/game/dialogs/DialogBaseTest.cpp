@@ -40,8 +40,6 @@ class StyledDialog : public DialogBase {
   bool fade_ = false;
 };
 
-zo::ui::Dialog* topDialog() { return zo::ui::LegacyDialogManager::getInstance()->getTopDialog(); }
-
 std::vector<engine::LayerColor*> layers(zo::ui::Dialog* dialog) {
   std::vector<engine::LayerColor*> found;
   for (engine::Node* child : dialog->getContainer()->getChildren()) {

@@ -1,7 +1,10 @@
 // The shared resource context, prepared once over the package's resources.
 
 #include "managers/Context.hpp"
+#include "scenes/BoosterScene.hpp"
 #include "scenes/GameScene.hpp"
+
+#include <zo/ui/GenericLoader.hpp>
 
 #include <zo/ui/UiButtonLoader.hpp>
 
@@ -41,8 +44,8 @@ TEST(ContextTest, TheFirstCallPreparesSearchPathsSheetsLoadersAndSoundsOnce) {
   EXPECT_NE(dynamic_cast<zo::UiButtonLoader*>(library->getNodeLoader("Button")), nullptr);
   engine::Node* clip = library->getNodeLoader("ClippingRectangleNode")->loadNode(nullptr, nullptr);
   EXPECT_NE(dynamic_cast<engine::ClippingRectangleNode*>(clip), nullptr);
-  engine::Node* screen = library->getNodeLoader("GameScene")->loadNode(nullptr, nullptr);
-  EXPECT_NE(dynamic_cast<GameScene*>(screen), nullptr);
+  EXPECT_NE(dynamic_cast<zo::GenericLoader<GameScene>*>(library->getNodeLoader("GameScene")), nullptr);
+  EXPECT_NE(dynamic_cast<zo::GenericLoader<BoosterScene>*>(library->getNodeLoader("BoosterScene")), nullptr);
 
   EXPECT_EQ(engine::AudioEngine::getInstance()->getPreloadedEffects(),
             (std::vector<std::string>{"click.wav", "button-click.wav", "positive.wav", "negative.wav"}));

@@ -1,24 +1,92 @@
 #include "game/support/GameFixture.hpp"
 
+#include "ads/AdsManager.hpp"
+#include "analytics/AnalyticsScreenManager.hpp"
+#include "analytics/StackScreenManager.hpp"
 #include "common/LanguageSwitcher.hpp"
 #include "data/GameData.hpp"
 #include "data/LevelData.hpp"
 #include "economy/IAPManager.hpp"
+#include "game-service/GameServiceController.hpp"
 #include "managers/Context.hpp"
+#include "managers/PlatformAgent.hpp"
 #include "scenes/GameScene.hpp"
+
+#include <support/FakePluginManager.hpp>
+
+#include <zo/core/CompleteAsynchronously.hpp>
+#include <zo/core/ServiceLocator.hpp>
+#include <zo/ui/Dialog.hpp>
+#include <zo/ui/IDialogManager.hpp>
+#include <zo/ui/LegacyDialogManager.hpp>
 
 #include <engine/AudioEngine.hpp>
 #include <engine/Director.hpp>
+#include <engine/DurableFile.hpp>
 #include <engine/FileUtils.hpp>
 #include <engine/LogCapture.hpp>
 #include <engine/Scene.hpp>
+#include <engine/TransitionScene.hpp>
 
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
+#include <variant>
 
 namespace gametest {
+
+void RecordingAnalytics::trackEvent(const Parameters& parameters) {
+  Event event;
+  for (const auto& [key, value] : parameters) {
+    std::visit(
+        [&](const auto& v) {
+          using V = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<V, std::string>) {
+            event[key] = v;
+          } else {
+            event[key] = std::to_string(v);
+          }
+        },
+        value);
+  }
+  events.push_back(event);
+}
+
+std::vector<RecordingAnalytics::Event> RecordingAnalytics::of(const std::string& action) const {
+  std::vector<Event> found;
+  for (const Event& event : events) {
+    if (event.at("action") == action) found.push_back(event);
+  }
+  return found;
+}
+
+std::vector<std::string> RecordingAnalytics::actions() const {
+  std::vector<std::string> found;
+  for (const Event& event : events) found.push_back(event.at("action"));
+  return found;
+}
+
+GameFixture::GameFixture() = default;
+
+GameFixture::~GameFixture() = default;
+
+void GameFixture::startLibrary() {
+  plugins_ = std::make_unique<zo::testing::FakePluginManager>();
+  plugins_->bridge.replyAlways("PlayBridgeIsLoggedIn", "false");
+  PlatformAgent::getInstance();
+  // The agent of this process tests the connection once: answered, so that nothing waits on it.
+  for (const auto& tag : plugins_->bridge.pending("Platform_testConnection")) plugins_->bridge.answer(tag, "true");
+}
+
+void GameFixture::provideServices() {
+  analytics_ = std::make_shared<RecordingAnalytics>();
+  screens_ = std::make_shared<StackScreenManager>();
+  auto screens = std::make_shared<AnalyticsScreenManager>(analytics_, screens_);
+  zo::core::noAwait(screens->initialize());
+  ads_ = std::make_shared<FakeAdsManager>();
+  zo::core::ServiceLocator::impl_.provide<AnalyticsManager>(analytics_);
+  zo::core::ServiceLocator::impl_.provide<ScreenManager>(screens);
+  zo::core::ServiceLocator::impl_.provide<AdsManager>(ads_);
+}
 
 void GameFixture::SetUp() {
   driver_ = std::make_unique<engine::testing::Driver>();
@@ -31,14 +99,18 @@ void GameFixture::SetUp() {
   driver_->setContentScale(2);
   driver_->setClock(1700000000.0);
   driver_->seedRandom(1);
+  startLibrary();
 
   settings_ = std::make_unique<Settings>();
   settings_->initialize();
+  GameServiceController::getInstance()->resetForTesting();
+  GameServiceController::getInstance()->initialize();
   Context::resetForTesting();
   Context::getInstance();
   LanguageSwitcher::getInstance()->resetForTesting();
   LanguageSwitcher::getInstance()->initialize();
   LevelData::getInstance()->initialize("leveldata.json");
+  provideServices();
 
   GameData* data = GameData::getInstance();
   data->resetGameData();
@@ -48,6 +120,7 @@ void GameFixture::SetUp() {
   data->setComboCount(0);
   data->setBoard({});
   setBalances(0, 0, 0);
+  GameScene::_numLose = 0;
 
   scene_ = engine::Scene::create();
   engine::Director::getInstance()->runWithScene(scene_);
@@ -56,14 +129,25 @@ void GameFixture::SetUp() {
 }
 
 void GameFixture::TearDown() {
+  // No flow may be left waiting on the scripted ads when the engine goes: the screens leave (an
+  // exit may start one more interstitial), then every waiting show is answered.
+  engine::Director::getInstance()->replaceScene(engine::Scene::create());
+  driver_->step(2);
+  if (ads_) ads_->settle();
+  driver_->step(2);
   if (expectCleanLog_) {
     for (const auto& entry : engine::LogCapture::entries()) {
       if (entry.priority >= 5) ADD_FAILURE() << "log: " << entry.tag << ": " << entry.message;
     }
   }
+  zo::core::ServiceLocator::impl_.getService<AnalyticsManager>().reset();
+  zo::core::ServiceLocator::impl_.getService<ScreenManager>().reset();
+  zo::core::ServiceLocator::impl_.getService<AdsManager>().reset();
   GameScene::_lblComboX2 = nullptr;
+  GameServiceController::getInstance()->resetForTesting();
   driver_.reset();
   settings_.reset();
+  plugins_.reset();
   std::error_code ec;
   std::filesystem::remove_all(writable_, ec);
 }
@@ -77,10 +161,7 @@ std::vector<std::string> GameFixture::effects() const {
 }
 
 std::string GameFixture::writtenFile(const std::string& name) const {
-  std::ifstream in(writable_ / name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return engine::DurableFile((writable_ / name).string()).read();
 }
 
 void GameFixture::setBalances(int gems, int hints, int shuffles) {
@@ -89,6 +170,22 @@ void GameFixture::setBalances(int gems, int hints, int shuffles) {
     economy->takeItem(id, economy->getItemBalance(id));
     economy->giveItem(id, amount);
   }
+}
+
+int GameFixture::balance(const char* item) const { return IAPManager::getInstance()->getItemBalance(item); }
+
+const std::vector<std::string>& GameFixture::screenStack() const { return screens_->getScreens(); }
+
+std::string GameFixture::fullBoard() {
+  std::string board;
+  for (int i = 0; i < 136; ++i) board += (i ? "," : "") + std::to_string(i / 4 + 1) + "_1";
+  return board;
+}
+
+zo::ui::Dialog* GameFixture::topDialog() {
+  // During a scene transition there is no dialog to tap.
+  if (dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance()->getRunningScene())) return nullptr;
+  return zo::ui::LegacyDialogManager::getInstance()->getTopDialog();
 }
 
 }  // namespace gametest
