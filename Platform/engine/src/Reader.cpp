@@ -62,7 +62,7 @@ Vec2 pair(const SceneValue& v) {
 // some files many times (a dialog at every showing, a list's item per row), and a file whose text
 // is unchanged is not parsed again. Each reading still reads the file and compares its text with
 // the kept one, so a changed file is parsed anew. The cache holds at most kMaxBytes of texts and
-// parsed forms (about 3.4 times the file's size for a scene file: the text, 24 bytes a JSON
+// parsed forms (about 3.7 times the file's size for a scene file: the text, 24 bytes a JSON
 // value, and the keys and strings), dropping the least recently read first.
 class ParsedFiles {
  public:
@@ -225,12 +225,8 @@ Node* Reader::readNodeGraphFromFile(const std::string& name, Ref* owner, const S
   std::shared_ptr<const SceneDocument> document = parsedFiles().find(path, content);
   if (!document) {
     if (!parseable(content)) return nullptr;
-    std::shared_ptr<SceneDocument> parsed = SceneDocument::parse(content);
-    if (parsed) {
-      parsed->shrink();
-      parsedFiles().store(path, std::move(content), parsed);
-    }
-    document = std::move(parsed);
+    document = SceneDocument::parse(content);
+    if (document) parsedFiles().store(path, std::move(content), document);
   }
   return readDocument(document.get(), owner, rootContainerSize);
 }

@@ -94,19 +94,15 @@ struct SceneDocumentBuilder {
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 };
 
-std::shared_ptr<SceneDocument> SceneDocument::parse(std::string_view text) {
+std::shared_ptr<const SceneDocument> SceneDocument::parse(std::string_view text) {
   auto document = std::make_shared<SceneDocument>();
-  // About one value per 13 bytes of a scene file, and 60 % of it keys and strings.
+  // About one value per 13 bytes of a scene file, and 60 % of it keys and strings: reserved so
+  // that a kept document holds little more than it uses.
   document->entries_.reserve(text.size() / 12 + 8);
   document->strings_.reserve(text.size() * 2 / 3 + 8);
   SceneDocumentBuilder builder{*document, {}};
   if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder) || document->entries_.empty()) return nullptr;
   return document;
-}
-
-void SceneDocument::shrink() {
-  entries_.shrink_to_fit();
-  strings_.shrink_to_fit();
 }
 
 std::size_t SceneDocument::memoryBytes() const {

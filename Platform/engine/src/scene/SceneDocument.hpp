@@ -23,13 +23,11 @@ class SceneDocument {
  public:
   /// Null when the text is not one JSON value (the same strict parse as a DOM's: nothing but
   /// white space may follow the value).
-  static std::shared_ptr<SceneDocument> parse(std::string_view text);
+  static std::shared_ptr<const SceneDocument> parse(std::string_view text);
 
   SceneValue root() const { return SceneValue(this, 0); }
   /// The memory the document holds.
   std::size_t memoryBytes() const;
-  /// Gives back the memory reserved beyond what the document holds (for a document that is kept).
-  void shrink();
 
  private:
   friend class SceneValue;
