@@ -1,19 +1,16 @@
 #include "dialogs/MenuCalls.hpp"
 
 #include "menus/AppRateDialog.hpp"
+#include "menus/MainScene.hpp"
 #include "menus/SaveLoadGameDialog.hpp"
 #include "menus/SettingDialog.hpp"
 #include "menus/Shop.hpp"
 #include "menus/ShopDialog.hpp"
 
-#include <engine/Log.hpp>
 
 namespace menu_calls {
 
-void openMainMenu() {
-  // The main menu is built apart from the play screens: until it exists, its call says so.
-  engine::logWithPriority(engine::LogPriority::Warn, "MenuCalls", "MenuCalls: the main menu is not built yet");
-}
+void openMainMenu() { MainScene::openScene(); }
 
 zo::ui::Dialog* shopDialog(int tab) { return ShopDialog::openNode(Shop{tab}); }
 

@@ -1,5 +1,7 @@
 #include "managers/Context.hpp"
 
+#include "menus/LoadingScene.hpp"
+#include "menus/MainScene.hpp"
 #include "scenes/BoosterScene.hpp"
 #include "scenes/GameScene.hpp"
 
@@ -60,7 +62,9 @@ void Context::initSpriteFrameCaches() {
 
 void Context::registerSceneLoaders() {
   auto* library = engine::NodeLoaderLibrary::getInstance();
+  library->registerNodeLoader("LoadingScene", zo::GenericLoader<LoadingScene>::loader());
   library->registerNodeLoader("GameScene", zo::GenericLoader<GameScene>::loader());
+  library->registerNodeLoader("MainScene", zo::GenericLoader<MainScene>::loader());
   library->registerNodeLoader("BoosterScene", zo::GenericLoader<BoosterScene>::loader());
   library->registerNodeLoader(
       "ClippingRectangleNode",

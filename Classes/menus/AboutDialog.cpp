@@ -2,19 +2,18 @@
 
 #include "config/GameConfig.hpp"
 #include "managers/PlatformAgent.hpp"
+#include "common/SceneNodeLoader.hpp"
 #include "menus/MenuLoaders.hpp"
 #include "menus/MenuServices.hpp"
 #include "utils/SceneBinding.hpp"
 
-#include <zo/ui/GenericLoader.hpp>
-#include <zo/ui/UiWidgetLoader.hpp>
 
 #include <engine/Create.hpp>
 #include <engine/Text.hpp>
 
 AboutDialog* AboutDialog::openNode() {
   auto* library = menus::newMenuLoaderLibrary();
-  library->registerNodeLoader("AboutDialog", zo::GenericLoader<AboutDialog, zo::UiWidgetLoader>::loader<>());
+  library->registerNodeLoader("AboutDialog", SceneNodeLoader<AboutDialog>::loader());
   menus::addLocalisedLoaders(library);
   return menus::readRoot<AboutDialog>(library, SceneFile);
 }

@@ -2,6 +2,8 @@
 
 #include "dialogs/DialogBase.hpp"
 
+#include <zo/ui/UiWidgetLoader.hpp>
+
 #include <engine/MemberVariableAssigner.hpp>
 #include <engine/NodeLoaderListener.hpp>
 #include <engine/SelectorResolver.hpp>
@@ -17,6 +19,9 @@ class AboutDialog : public DialogBase,
                     public engine::MemberVariableAssigner,
                     public engine::SelectorResolver {
  public:
+  /// The loader it is read with (`SceneNodeLoader`).
+  using Loader = zo::UiWidgetLoader;
+
   static constexpr const char* SceneFile = "AboutDialog";
   static constexpr const char* FeedbackSubject = "PairoClassic";
 

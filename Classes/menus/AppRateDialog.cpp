@@ -4,12 +4,11 @@
 #include "config/GameConfig.hpp"
 #include "managers/AppRateManager.hpp"
 #include "menus/FeedBackDialog.hpp"
+#include "common/SceneNodeLoader.hpp"
 #include "menus/MenuLoaders.hpp"
 #include "menus/MenuServices.hpp"
 #include "utils/SceneBinding.hpp"
 
-#include <zo/ui/GenericLoader.hpp>
-#include <zo/ui/UiWidgetLoader.hpp>
 
 #include <engine/Clock.hpp>
 #include <engine/Create.hpp>
@@ -20,7 +19,7 @@
 AppRateDialog* AppRateDialog::openNode() {
   auto* library = menus::newMenuLoaderLibrary();
   menus::addLocalisedLoaders(library);
-  library->registerNodeLoader("AppRateDialog", zo::GenericLoader<AppRateDialog, zo::UiWidgetLoader>::loader<>());
+  library->registerNodeLoader("AppRateDialog", SceneNodeLoader<AppRateDialog>::loader());
   return menus::readRoot<AppRateDialog>(library, SceneFile);
 }
 

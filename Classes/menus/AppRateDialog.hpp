@@ -2,6 +2,8 @@
 
 #include "dialogs/DialogBase.hpp"
 
+#include <zo/ui/UiWidgetLoader.hpp>
+
 #include <engine/ControlButton.hpp>
 #include <engine/MemberVariableAssigner.hpp>
 #include <engine/NodeLoaderListener.hpp>
@@ -22,6 +24,9 @@ class AppRateDialog : public DialogBase,
                       public engine::MemberVariableAssigner,
                       public engine::SelectorResolver {
  public:
+  /// The loader it is read with (`SceneNodeLoader`).
+  using Loader = zo::UiWidgetLoader;
+
   static constexpr const char* SceneFile = "AppRateDialog";
   static constexpr const char* ScreenName = "apprate_dialog";
 

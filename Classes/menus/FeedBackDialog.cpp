@@ -2,11 +2,10 @@
 
 #include "common/LanguageSwitcher.hpp"
 #include "managers/PlatformAgent.hpp"
+#include "common/SceneNodeLoader.hpp"
 #include "menus/MenuLoaders.hpp"
 #include "utils/SceneBinding.hpp"
 
-#include <zo/ui/GenericLoader.hpp>
-#include <zo/ui/UiWidgetLoader.hpp>
 
 #include <engine/Button.hpp>
 #include <engine/Color4B.hpp>
@@ -25,7 +24,7 @@
 FeedBackDialog* FeedBackDialog::dialog(const int& mode) {
   auto* library = menus::newMenuLoaderLibrary();
   menus::addLocalisedLoaders(library);
-  library->registerNodeLoader("FeedbackDialog", zo::GenericLoader<FeedBackDialog, zo::UiWidgetLoader>::loader<int>(mode));
+  library->registerNodeLoader("FeedbackDialog", SceneNodeLoader<FeedBackDialog>::loader(mode));
   return menus::readRoot<FeedBackDialog>(library, SceneFile);
 }
 

@@ -2,6 +2,8 @@
 
 #include <zo/ui/Dialog.hpp>
 
+#include <zo/ui/UiWidgetLoader.hpp>
+
 #include <engine/EditBoxDelegate.hpp>
 #include <engine/MemberVariableAssigner.hpp>
 #include <engine/NodeLoaderListener.hpp>
@@ -25,6 +27,9 @@ class FeedBackDialog : public zo::ui::Dialog,
                        public engine::SelectorResolver,
                        public engine::EditBoxDelegate {
  public:
+  /// The loader it is read with (`SceneNodeLoader`).
+  using Loader = zo::UiWidgetLoader;
+
   static constexpr const char* SceneFile = "FeedbackDialog";
   static constexpr const char* FeedbackSubject = "PairoClassic";
   static constexpr float EditBoxShare = 0.8f;

@@ -1,10 +1,9 @@
 #include "menus/SaveLoadGameDialog.hpp"
 
+#include "common/SceneNodeLoader.hpp"
 #include "menus/MenuLoaders.hpp"
 #include "utils/SceneBinding.hpp"
 
-#include <zo/ui/GenericLoader.hpp>
-#include <zo/ui/UiWidgetLoader.hpp>
 
 #include <engine/BlendFunc.hpp>
 #include <engine/Button.hpp>
@@ -21,7 +20,7 @@
 SaveLoadGameDialog* SaveLoadGameDialog::openNode() {
   auto* library = menus::newMenuLoaderLibrary();
   library->registerNodeLoader("SaveLoadGameDialog",
-                              zo::GenericLoader<SaveLoadGameDialog, zo::UiWidgetLoader>::loader<>());
+                              SceneNodeLoader<SaveLoadGameDialog>::loader());
   return menus::readRoot<SaveLoadGameDialog>(library, SceneFile);
 }
 

@@ -2,6 +2,8 @@
 
 #include "dialogs/DialogBase.hpp"
 
+#include <zo/ui/UiWidgetLoader.hpp>
+
 #include <engine/ControlButton.hpp>
 #include <engine/MemberVariableAssigner.hpp>
 #include <engine/SelectorResolver.hpp>
@@ -21,6 +23,9 @@ class RenderTexture;
 /// or loaded from a slot.
 class SaveLoadGameDialog : public DialogBase, public engine::MemberVariableAssigner, public engine::SelectorResolver {
  public:
+  /// The loader it is read with (`SceneNodeLoader`).
+  using Loader = zo::UiWidgetLoader;
+
   static constexpr const char* SceneFile = "SaveLoadGameDialog";
   static constexpr int SlotCount = 4;
   static constexpr int CleanButtonZOrder = 10;

@@ -6,6 +6,7 @@
 #include "managers/GameSettings.hpp"
 #include "managers/PlatformAgent.hpp"
 #include "menus/AboutDialog.hpp"
+#include "common/SceneNodeLoader.hpp"
 #include "menus/MenuLoaders.hpp"
 #include "menus/MenuServices.hpp"
 #include "utils/SceneBinding.hpp"
@@ -13,8 +14,6 @@
 #include <zo/core/DataInfo.hpp>
 #include <zo/core/ServiceLocator.hpp>
 #include <zo/ui/BackButtonComponent.hpp>
-#include <zo/ui/GenericLoader.hpp>
-#include <zo/ui/UiWidgetLoader.hpp>
 #include <zo/ui/detail/ButtonEx.hpp>
 
 #include <engine/AudioEngine.hpp>
@@ -24,7 +23,7 @@
 
 SettingDialog* SettingDialog::openNode() {
   auto* library = menus::newMenuLoaderLibrary();
-  library->registerNodeLoader("SettingDialog", zo::GenericLoader<SettingDialog, zo::UiWidgetLoader>::loader<>());
+  library->registerNodeLoader("SettingDialog", SceneNodeLoader<SettingDialog>::loader());
   menus::addLocalisedLoaders(library);
   return menus::readRoot<SettingDialog>(library, SceneFile);
 }

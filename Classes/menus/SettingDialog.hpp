@@ -2,6 +2,8 @@
 
 #include "dialogs/DialogBase.hpp"
 
+#include <zo/ui/UiWidgetLoader.hpp>
+
 #include <engine/ControlButton.hpp>
 #include <engine/MemberVariableAssigner.hpp>
 #include <engine/SelectorResolver.hpp>
@@ -20,6 +22,9 @@ class AdsManager;
 /// a dimmed screen). The back key stops at the dialog while it runs.
 class SettingDialog : public DialogBase, public engine::MemberVariableAssigner, public engine::SelectorResolver {
  public:
+  /// The loader it is read with (`SceneNodeLoader`).
+  using Loader = zo::UiWidgetLoader;
+
   static constexpr const char* SceneFile = "SettingDialog";
   static constexpr const char* BackgroundMusic = "background-music.mp3";
 

@@ -8,6 +8,7 @@
 #include "economy/IAPManager.hpp"
 #include "game-service/GAchievement.hpp"
 #include "menus/HintItem.hpp"
+#include "common/SceneNodeLoader.hpp"
 #include "menus/MenuLoaders.hpp"
 #include "menus/MenuServices.hpp"
 #include "menus/TurnItem.hpp"
@@ -15,8 +16,6 @@
 
 #include <zo/core/ServiceLocator.hpp>
 #include <zo/core/ToString.hpp>
-#include <zo/ui/GenericLoader.hpp>
-#include <zo/ui/UiWidgetLoader.hpp>
 
 #include <engine/Button.hpp>
 #include <engine/Create.hpp>
@@ -39,7 +38,7 @@ engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->
 
 ShopDialog* ShopDialog::openNode(const Shop& shop) {
   auto* library = menus::newMenuLoaderLibrary();
-  library->registerNodeLoader("ShopDialog", zo::GenericLoader<ShopDialog, zo::UiWidgetLoader>::loader<Shop>(shop));
+  library->registerNodeLoader("ShopDialog", SceneNodeLoader<ShopDialog>::loader(shop));
   return menus::readRoot<ShopDialog>(library, SceneFile);
 }
 

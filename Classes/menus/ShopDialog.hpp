@@ -3,6 +3,8 @@
 #include "dialogs/DialogBase.hpp"
 #include "menus/Shop.hpp"
 
+#include <zo/ui/UiWidgetLoader.hpp>
+
 #include <engine/ControlButton.hpp>
 #include <engine/MemberVariableAssigner.hpp>
 #include <engine/NodeLoaderListener.hpp>
@@ -28,6 +30,9 @@ class ShopDialog : public DialogBase,
                    public engine::MemberVariableAssigner,
                    public engine::SelectorResolver {
  public:
+  /// The loader it is read with (`SceneNodeLoader`).
+  using Loader = zo::UiWidgetLoader;
+
   static constexpr const char* SceneFile = "ShopDialog";
   static constexpr const char* EventUpdateUiShop = "event_update_ui_shop";
   static constexpr int RowCount = 4;

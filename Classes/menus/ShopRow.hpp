@@ -3,6 +3,8 @@
 #include <zo/core/Task.hpp>
 #include <zo/ui/Dialog.hpp>
 
+#include <zo/ui/UiWidgetLoader.hpp>
+
 #include <engine/MemberVariableAssigner.hpp>
 #include <engine/NodeLoaderListener.hpp>
 #include <engine/SelectorResolver.hpp>
@@ -44,6 +46,9 @@ class ShopRow : public zo::ui::Dialog,
                 public engine::MemberVariableAssigner,
                 public engine::SelectorResolver {
  public:
+  /// The loader it is read with (`SceneNodeLoader`).
+  using Loader = zo::UiWidgetLoader;
+
   static constexpr const char* SceneFile = "layer/GemItem";
   static constexpr int DailyLimit = 3;
   static constexpr float IconScale = 2.5f;

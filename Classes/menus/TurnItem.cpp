@@ -1,11 +1,10 @@
 #include "menus/TurnItem.hpp"
 
 #include "managers/GameSettings.hpp"
+#include "common/SceneNodeLoader.hpp"
 #include "menus/MenuLoaders.hpp"
 
 #include <zo/core/DataInfo.hpp>
-#include <zo/ui/GenericLoader.hpp>
-#include <zo/ui/UiWidgetLoader.hpp>
 
 #include <new>
 
@@ -21,7 +20,7 @@ const ShopRowKind TurnItem::Kind{
 
 TurnItem* TurnItem::openNode(const std::string& picture, const unsigned& index) {
   auto* library = menus::newMenuLoaderLibrary();
-  library->registerNodeLoader("GemItem", zo::GenericLoader<TurnItem, zo::UiWidgetLoader>::loader<std::string, unsigned>(
+  library->registerNodeLoader("GemItem", SceneNodeLoader<TurnItem>::loader(
                                              picture, index));
   return menus::readRoot<TurnItem>(library, SceneFile);
 }

@@ -1,9 +1,8 @@
 #include "menus/WaitingDialog.hpp"
 
+#include "common/SceneNodeLoader.hpp"
 #include "menus/MenuLoaders.hpp"
 
-#include <zo/ui/GenericLoader.hpp>
-#include <zo/ui/UiWidgetLoader.hpp>
 
 #include <engine/Create.hpp>
 
@@ -11,7 +10,7 @@ WaitingDialog* WaitingDialog::create() { return engine::createDefault<WaitingDia
 
 WaitingDialog* WaitingDialog::dialog() {
   auto* library = menus::newMenuLoaderLibrary();
-  library->registerNodeLoader("WaitingDialog", zo::GenericLoader<WaitingDialog, zo::UiWidgetLoader>::loader<>());
+  library->registerNodeLoader("WaitingDialog", SceneNodeLoader<WaitingDialog>::loader());
   return menus::readRoot<WaitingDialog>(library, SceneFile);
 }
 

@@ -2,6 +2,8 @@
 
 #include <zo/ui/Dialog.hpp>
 
+#include <zo/ui/UiWidgetLoader.hpp>
+
 #include <engine/MemberVariableAssigner.hpp>
 #include <engine/NodeLoaderListener.hpp>
 #include <engine/SelectorResolver.hpp>
@@ -13,6 +15,9 @@ class WaitingDialog : public zo::ui::Dialog,
                       public engine::MemberVariableAssigner,
                       public engine::SelectorResolver {
  public:
+  /// The loader it is read with (`SceneNodeLoader`).
+  using Loader = zo::UiWidgetLoader;
+
   static constexpr const char* SceneFile = "WaitingDialog";
 
   static WaitingDialog* create();

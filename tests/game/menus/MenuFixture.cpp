@@ -45,21 +45,6 @@ std::vector<std::string> RecordingAnalytics::actions() const {
   return out;
 }
 
-zo::core::Task<AdsShowResult> FakeAds::showRewardedAd() {
-  ++shows;
-  zo::core::LambdaAwaiter<AdsShowResult> shown([this](const auto& resolve) { resolvers_.push_back(resolve); });
-  const AdsShowResult result = co_await shown;
-  co_return result;
-}
-
-bool FakeAds::finishShow(AdsShowResult result) {
-  if (resolvers_.empty()) return false;
-  auto resolve = resolvers_.front();
-  resolvers_.erase(resolvers_.begin());
-  resolve(result);
-  return true;
-}
-
 namespace {
 
 // The application object of the tests: it records the pages it is asked to open.
@@ -107,7 +92,7 @@ void MenuFixture::SetUp() {
 
   analytics_ = std::make_shared<RecordingAnalytics>();
   stack_ = std::make_shared<StackScreenManager>();
-  ads_ = std::make_shared<FakeAds>();
+  ads_ = std::make_shared<gametest::FakeAdsManager>();
   zo::core::ServiceLocator::impl_.getService<AnalyticsManager>() = analytics_;
   auto screens = std::make_shared<AnalyticsScreenManager>(analytics_, stack_);
   zo::core::ServiceLocator::impl_.getService<ScreenManager>() = screens;
@@ -121,8 +106,7 @@ void MenuFixture::SetUp() {
 }
 
 void MenuFixture::TearDown() {
-  while (ads_->finishShow(AdsShowResult::Failed)) {
-  }
+  ads_->settle();
   for (const auto& tag : host().pending()) host().answer(tag, "false");
   driver_.reset();
   zo::core::ServiceLocator::impl_.getService<AnalyticsManager>().reset();

@@ -3,16 +3,15 @@
 // The menus over the engine's test driver: the package's resources prepared as the start-up
 // prepares them (search paths, sheets, loaders, sounds, the dictionary), the library started
 // over a scripted host, the game's settings store on a fresh writable folder, the screen stack
-// reporting to a recording analytics service, and an ads service whose rewarded shows finish
-// when the test says.
+// reporting to a recording analytics service, and the scripted ads service of the game's test
+// support (rewarded shows end when the test answers them).
 
-#include "ads/AdsManager.hpp"
+#include "game/support/FakeAdsManager.hpp"
 #include "analytics/AnalyticsManager.hpp"
 #include "managers/GPreferences.hpp"
 
 #include <support/FakePluginManager.hpp>
 
-#include <zo/core/LambdaAwaiter.hpp>
 #include <zo/ui/Dialog.hpp>
 
 #include <engine/testing/Driver.hpp>
@@ -49,32 +48,6 @@ class RecordingAnalytics final : public AnalyticsManager {
   std::vector<Parameters> events;
 };
 
-/// Rewarded shows wait until `finishShow`; the banner calls are recorded.
-class FakeAds final : public AdsManager {
- public:
-  zo::core::Task<void> initialize() override { co_return; }
-  void destroy() override {}
-  bool isBannerAdLoaded() override { return false; }
-  void showBannerAd() override { ++bannerShows; }
-  void hideBannerAd() override {}
-  void setBannerAdPosition(const engine::Vec2&) override {}
-  engine::Size getBannerAdSize() const override { return {}; }
-  bool hasInterstitialAd() const override { return false; }
-  void loadInterstitialAd() override {}
-  zo::core::Task<AdsShowResult> showInterstitialAd() override { co_return AdsShowResult::NotReady; }
-  bool hasRewardedAd() const override { return true; }
-  void loadRewardedAd() override {}
-  zo::core::Task<AdsShowResult> showRewardedAd() override;
-  /// Ends the oldest waiting show; false when none waits.
-  bool finishShow(AdsShowResult result);
-  int waiting() const { return static_cast<int>(resolvers_.size()); }
-  int shows = 0;
-  int bannerShows = 0;
-
- private:
-  std::vector<zo::core::LambdaAwaiter<AdsShowResult>::Resolver> resolvers_;
-};
-
 class MenuFixture : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -97,7 +70,7 @@ class MenuFixture : public ::testing::Test {
   std::unique_ptr<zo::testing::FakePluginManager> plugins_;
   std::shared_ptr<RecordingAnalytics> analytics_;
   std::shared_ptr<StackScreenManager> stack_;
-  std::shared_ptr<FakeAds> ads_;
+  std::shared_ptr<gametest::FakeAdsManager> ads_;
   std::filesystem::path writable_;
   engine::Scene* scene_ = nullptr;
 

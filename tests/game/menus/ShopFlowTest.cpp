@@ -144,8 +144,8 @@ TEST_F(ShopFlowTest, TheFreeRowGivesOneItemPerCompletedVideoUpToThreeADay) {
   engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
       ShopDialog::EventUpdateUiShop, [&](engine::EventCustom*) { ++updates; });
   press(free);
-  ASSERT_EQ(ads_->waiting(), 1);
-  ads_->finishShow(AdsShowResult::Completed);
+  ASSERT_EQ(static_cast<int>(ads_->rewarded.pending.size()), 1);
+  ads_->answer(ads_->rewarded, AdsShowResult::Completed);
   EXPECT_EQ(zo::get<DailyHintAds>(), 3);
   EXPECT_EQ(buyButton(free)->getTitleText(), "3/3");
   EXPECT_EQ(IAPManager::getInstance()->getItemBalance(IAPManager::HintId), 1);
@@ -159,7 +159,7 @@ TEST_F(ShopFlowTest, TheFreeRowGivesOneItemPerCompletedVideoUpToThreeADay) {
   // The fourth of the day: the click only.
   const std::size_t events = analytics_->events.size();
   press(free);
-  EXPECT_EQ(ads_->waiting(), 0);
+  EXPECT_EQ(static_cast<int>(ads_->rewarded.pending.size()), 0);
   EXPECT_EQ(analytics_->events.size(), events + 1);
 }
 
@@ -174,7 +174,7 @@ TEST_F(ShopFlowTest, AVideoThatDoesNotCompleteGivesNothingAndSaysSo) {
     SCOPED_TRACE(c.watch);
     ShopDialog* shop = open(Shop::Shuffles);
     press(row<TurnItem>("containerTurn", 0));
-    ads_->finishShow(c.result);
+    ads_->answer(ads_->rewarded, c.result);
     EXPECT_EQ(analytics_->actions().back(), c.watch);
     EXPECT_EQ(zo::get<DailyShuffleAds>(), 0);
     EXPECT_EQ(IAPManager::getInstance()->getItemBalance(IAPManager::ShuffleId), 0);
@@ -193,7 +193,7 @@ TEST_F(ShopFlowTest, AResultAfterTheShopClosedChangesNothing) {
   shop->hide();
   settle();
   const std::size_t events = analytics_->events.size();
-  ads_->finishShow(AdsShowResult::Completed);
+  ads_->answer(ads_->rewarded, AdsShowResult::Completed);
   driver_->step();
   EXPECT_EQ(zo::get<DailyHintAds>(), 0);
   EXPECT_EQ(IAPManager::getInstance()->getItemBalance(IAPManager::HintId), 0);

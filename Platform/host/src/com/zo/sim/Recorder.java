@@ -4,6 +4,7 @@ import com.google.gson.JsonArray;
 import com.google.gson.JsonObject;
 
 import java.util.ArrayDeque;
+import java.util.Iterator;
 import java.util.ArrayList;
 import java.util.List;
 
@@ -81,11 +82,16 @@ final class Recorder {
     }
 
     synchronized String json(long fromSeq, boolean raw) {
-        JsonArray array = new JsonArray();
-        for (JsonObject entry : entries) {
-            if (entry.get("seq").getAsLong() < fromSeq) continue;
-            array.add(raw ? entry.deepCopy() : redacted(entry));
+        // Sequence numbers grow along the deque: walk back from the newest to the first asked
+        // for, so a runner that asks for the new entries after every frame pays for those only.
+        ArrayDeque<JsonObject> newer = new ArrayDeque<>();
+        for (Iterator<JsonObject> it = entries.descendingIterator(); it.hasNext();) {
+            JsonObject entry = it.next();
+            if (entry.get("seq").getAsLong() < fromSeq) break;
+            newer.addFirst(entry);
         }
+        JsonArray array = new JsonArray();
+        for (JsonObject entry : newer) array.add(raw ? entry.deepCopy() : redacted(entry));
         return Json.write(array);
     }
 

@@ -1,0 +1,90 @@
+#include "PairoRun.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace e2e {
+
+namespace {
+
+std::string quoted(const std::string& word) {
+  std::string out = "'";
+  for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+}  // namespace
+
+std::vector<std::string> PairoResult::lines() const {
+  std::vector<std::string> all;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) all.push_back(line);
+  return all;
+}
+
+std::vector<std::string> PairoResult::linesStartingWith(const std::string& prefix) const {
+  std::vector<std::string> found;
+  for (const auto& line : lines()) {
+    const auto close = line.find("] ");
+    if (line.rfind("[", 0) == 0 && close != std::string::npos && line.compare(close + 2, prefix.size(), prefix) == 0) {
+      found.push_back(line.substr(close + 2));
+    }
+  }
+  return found;
+}
+
+double PairoResult::timeOf(const std::string& prefix) const {
+  for (const auto& line : lines()) {
+    const auto close = line.find("] ");
+    if (line.rfind("[", 0) == 0 && close != std::string::npos && line.compare(close + 2, prefix.size(), prefix) == 0) {
+      return std::stod(line.substr(1, line.find(" s]") - 1));
+    }
+  }
+  return -1;
+}
+
+PairoResult runPairo(const std::vector<std::string>& arguments) {
+  std::string command = quoted(ZO_PAIRO);
+  for (const auto& a : arguments) command += " " + quoted(a);
+  command += " 2>/dev/null";
+  PairoResult result;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return result;
+  std::array<char, 4096> buffer{};
+  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) result.out.append(buffer.data(), n);
+  const int status = ::pclose(pipe);
+  if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  return result;
+}
+
+std::filesystem::path freshFolder(const std::string& name) {
+  auto path = std::filesystem::temp_directory_path() / ("pairo-e2e-" + std::to_string(::getpid()) + "-" + name);
+  std::filesystem::remove_all(path);
+  std::filesystem::create_directories(path);
+  return path;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<nlohmann::json> readTranscript(const std::filesystem::path& path) {
+  std::vector<nlohmann::json> entries;
+  std::istringstream in(readFile(path));
+  for (std::string line; std::getline(in, line);) {
+    auto entry = nlohmann::json::parse(line, nullptr, false);
+    if (entry.is_object()) entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+}  // namespace e2e
