@@ -19,6 +19,7 @@
 #include "dialogs/WatchAdsDialog.hpp"
 #include "economy/IAPManager.hpp"
 #include "managers/GameSettings.hpp"
+#include "menus/MainScene.hpp"
 #include "scenes/BoosterScene.hpp"
 #include "scenes/GameScene.hpp"
 
@@ -412,8 +413,7 @@ TEST_F(PlayDialogsTest, TheMusicAndSoundButtonsShowTheSettings) {
   }
 }
 
-TEST_F(PlayDialogsTest, HomeSavesAndShowsOneInterstitialForADoubleTap) {
-  expectCleanLog_ = false;  // the main menu is not built here
+TEST_F(PlayDialogsTest, HomeSavesAndShowsOneInterstitialForADoubleTapThenTheMainMenu) {
   PauseDialog* pause = shown(PauseDialog::openNode());
   pause->onHomeButtonPressed();
   pause->onHomeButtonPressed();
@@ -421,6 +421,16 @@ TEST_F(PlayDialogsTest, HomeSavesAndShowsOneInterstitialForADoubleTap) {
   GameData::getInstance()->setLevel(4);
   answer(ads_->interstitial, AdsShowResult::Unavailable);
   EXPECT_EQ(nlohmann::json::parse(writtenFile("gamedata.json"))["level"], 4) << "saved after the ad, whatever its result";
+  EXPECT_TRUE(runs<MainScene>());
+  EXPECT_EQ(screenStack().back(), "home_scene");
+}
+
+TEST_F(PlayDialogsTest, TheReviveDialogsMenuButtonLeadsToTheMainMenuOnceItHasHidden) {
+  ReviveDialog* revive = shown(ReviveDialog::openNode());
+  revive->onMenuButtonPressed();
+  EXPECT_EQ(driver_->findByClass<MainScene>(), nullptr) << "not before the dialog has gone";
+  EXPECT_TRUE(runs<MainScene>());
+  EXPECT_FALSE(ads_->bannerVisible);
 }
 
 TEST_F(PlayDialogsTest, TheLevelCompleteDialogBooksTheWinOnceAndShowsTheSameFiguresAfterAFailedAd) {

@@ -27,6 +27,7 @@
 #include "dialogs/WatchAdsDialog.hpp"
 #include "economy/IAPManager.hpp"
 #include "managers/GameSettings.hpp"
+#include "menus/MainScene.hpp"
 #include "scenes/BoosterScene.hpp"
 #include "scenes/GameScene.hpp"
 
@@ -379,7 +380,6 @@ TEST_F(PlayFlowsJvmTest, AFullGiftBarBringsAnInterstitialThenTheGiftForARewarded
 }
 
 TEST_F(PlayFlowsJvmTest, PauseStopsTheClockResumeShowsAnInterstitialAfterwardsAndHomeSaves) {
-  expectCleanLog_ = false;  // the main menu is not built here
   GameData::getInstance()->setStr_board(fullBoard());
   save();
   GameScene::openScene();
@@ -411,6 +411,8 @@ TEST_F(PlayFlowsJvmTest, PauseStopsTheClockResumeShowsAnInterstitialAfterwardsAn
   tap("onHomeButtonPressed");
   ASSERT_TRUE(runUntil([&] { return Json::parse(writtenFile("gamedata.json"))["level"] == 5; }, 3))
       << "saved after the interstitial";
+  ASSERT_NE(waitForScreen<MainScene>(), nullptr);
+  EXPECT_EQ(trackedScreens().back(), "home_scene");
 }
 
 }  // namespace
