@@ -3,7 +3,9 @@
 
 #include "game/menus/MenuFixture.hpp"
 
+#include "config/GameConfig.hpp"
 #include "dialogs/PopupDialog.hpp"
+#include "game-service/GameServiceController.hpp"
 #include "economy/GStoreEventHandler.hpp"
 #include "economy/IAPManager.hpp"
 #include "managers/GameSettings.hpp"
@@ -18,6 +20,10 @@
 #include <engine/Director.hpp>
 #include <engine/EventDispatcher.hpp>
 #include <engine/Text.hpp>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace {
 
@@ -104,8 +110,10 @@ TEST_F(ShopFlowTest, TabChangesKeepOneShopNameAndAnUnknownTabOnlyTracksAnOpening
   EXPECT_TRUE(effects().empty()) << "tab buttons are silent";
 }
 
-TEST_F(ShopFlowTest, APackBoughtWithGemsRefreshesTheLabelsAndThanksThePlayer) {
+TEST_F(ShopFlowTest, APackBoughtWithGemsRefreshesTheLabelsThanksThePlayerAndChecksTheAchievements) {
   setBalances(1000, 0, 0);
+  host().replyAlways("PlayBridgeIsLoggedIn", "true");
+  GameServiceController::getInstance()->initialize();
   open(Shop::Hints);
   EXPECT_EQ(text("amountGem"), "1000");
   auto* pack = row<HintItem>("containerHint", 2);
@@ -117,6 +125,14 @@ TEST_F(ShopFlowTest, APackBoughtWithGemsRefreshesTheLabelsAndThanksThePlayer) {
   EXPECT_EQ(IAPManager::getInstance()->getItemBalance(IAPManager::HintId), 25);
   EXPECT_EQ(text("amountGem"), std::to_string(1000 - price));
   EXPECT_EQ(text("amountHint"), "25");
+  // 25 hints reach the hint rows of 10 and 20.
+  std::vector<std::string> achievements;
+  for (const auto& sent : host().sent("PlayBridgeIncrementAchievement")) {
+    achievements.push_back(nlohmann::json::parse(sent.message)["achievement_id"].get<std::string>());
+  }
+  const auto& ids = config::GameConfig::achievementIds();
+  EXPECT_NE(std::find(achievements.begin(), achievements.end(), ids[8]), achievements.end()) << "hints 10";
+  EXPECT_NE(std::find(achievements.begin(), achievements.end(), ids[9]), achievements.end()) << "hints 20";
   driver_->step();
   auto* popup = dynamic_cast<PopupDialog*>(topDialog());
   ASSERT_NE(popup, nullptr) << "the thank-you message";
