@@ -18,6 +18,8 @@
 #include <engine/Sprite.hpp>
 #include <engine/Text.hpp>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <new>
 
@@ -123,8 +125,19 @@ void FeedBackDialog::thankUI() {
   if (sendButton_) sendButton_->setVisible(false);
 }
 
+namespace {
+
+// The player's text as valid UTF-8: every byte that is not is replaced by U+FFFD, so that the
+// mail request (a JSON text) can always be written and the mail is not lost.
+std::string validUtf8(const std::string& text) {
+  const std::string quoted = nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return nlohmann::json::parse(quoted).get<std::string>();
+}
+
+}  // namespace
+
 void FeedBackDialog::onSendButtonPressed() {
-  const std::string text = editBox_ ? editBox_->getText() : std::string();
+  const std::string text = editBox_ ? validUtf8(editBox_->getText()) : std::string();
   PlatformAgent::getInstance()->sendFeedback(FeedbackSubject, "\n" + text);
   if (editBox_) editBox_->setVisible(false);
   thankUI();

@@ -8,6 +8,7 @@
 #include <engine/BlendFunc.hpp>
 #include <engine/Button.hpp>
 #include <engine/Create.hpp>
+#include <engine/Director.hpp>
 #include <engine/Label.hpp>
 #include <engine/Log.hpp>
 #include <engine/RenderTexture.hpp>
@@ -84,8 +85,12 @@ bool splitToken(const std::string& token, int& id, int& flag) {
 
 engine::RenderTexture* SaveLoadGameDialog::getTextureSlot(int slot, float width, float height) const {
   if (slot < 0 || slot >= SlotCount || width < 1 || height < 1) return nullptr;
-  auto* texture = engine::RenderTexture::create(static_cast<int>(width), static_cast<int>(height));
+  // The target is sized in pixels: width x height points at the content scale.
+  const float scale = engine::Director::getInstance()->getContentScaleFactor();
+  auto* texture = engine::RenderTexture::create(static_cast<int>(width * scale), static_cast<int>(height * scale));
   if (!texture) return nullptr;
+  width = texture->getContentSize().width;
+  height = texture->getContentSize().height;
   texture->beginWithClear(0, 0, 0, 1);
   const auto& tokens = slotTokens_[slot];
   constexpr std::size_t cells = static_cast<std::size_t>(ThumbnailRows) * ThumbnailColumns;

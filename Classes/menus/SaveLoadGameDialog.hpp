@@ -58,11 +58,11 @@ class SaveLoadGameDialog : public DialogBase, public engine::MemberVariableAssig
 
   /// The tokens a slot's thumbnail is drawn from ("<id>_<flag>", 136 of them in row order).
   void setSlotTokens(int slot, std::vector<std::string> tokens);
-  /// A thumbnail of a slot's board, `width` x `height`, cleared to opaque black: each token
-  /// with flag 1 and a picture id of 1 to `MaxPictureId` draws the blank tile and its picture in
-  /// its cell. Fewer than 136 tokens give the black texture alone; a token that does not split
-  /// into a number and a flag is skipped. Autoreleased; null for a slot out of range or an
-  /// empty size.
+  /// A thumbnail of a slot's board, `width` x `height` points (its pixels at the content scale),
+  /// cleared to opaque black: each token with flag 1 and a picture id of 1 to `MaxPictureId`
+  /// draws the blank tile and its picture in its cell. Fewer than 136 tokens give the black
+  /// texture alone; a token that does not split into a number and a flag is skipped.
+  /// Autoreleased; null for a slot out of range or an empty size.
   engine::RenderTexture* getTextureSlot(int slot, float width, float height) const;
   static constexpr int MaxPictureId = 34;
 

@@ -24,7 +24,10 @@
 #include <engine/EventListenerKeyboard.hpp>
 #include <engine/Label.hpp>
 #include <engine/LayerColor.hpp>
+#include <engine/LogCapture.hpp>
 #include <engine/RenderTexture.hpp>
+#include <engine/Renderer.hpp>
+#include <engine/Image.hpp>
 #include <engine/Scene.hpp>
 #include <engine/Text.hpp>
 #include <engine/UserDefault.hpp>
@@ -226,6 +229,31 @@ TEST_F(MenuDialogsTest, TheThreeAnswersReachTheBookkeeping) {
     EXPECT_EQ(urls().size(), c.urls);
     settle();
     EXPECT_EQ(topDialog(), nullptr);
+
+    // Under the play screen's thresholds, with the counts and the first use long met: a
+    // reminder holds the prompt back for two days, a rating or a refusal for good.
+    int prompts = 0;
+    engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        AppRateManager::EventShowRateAppDialog, [&prompts](engine::EventCustom*) { ++prompts; });
+    manager->setDaysUntilPrompt(2.0);
+    manager->setDaysUntilReminer(2.0);
+    manager->setSignificantEventsUntilPrompt(10);
+    manager->setUsesUntilPrompt(3);
+    manager->addSignificantEventName(AppRateManager::EventSignificant);
+    manager->setDebug(false);
+    manager->setTimeOfFirstUse(1700000000.0 - 10 * AppRateManager::SecondsPerDay);
+    manager->setUseCount(3);
+    manager->setSignificantEventsCount(9);
+    auto significant = [] {
+      engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(AppRateManager::EventSignificant);
+    };
+    driver_->setClock(1700000000.0 + 2 * AppRateManager::SecondsPerDay - 1);
+    significant();
+    EXPECT_EQ(prompts, 0);
+    driver_->setClock(1700000000.0 + 2 * AppRateManager::SecondsPerDay);
+    significant();
+    EXPECT_EQ(prompts, c.reminder > 0 ? 1 : 0);
+    driver_->setClock(1700000000.0);
   }
 }
 
@@ -234,7 +262,10 @@ TEST_F(MenuDialogsTest, TheFeedbackFormMailsTheTextAndTurnsToThanks) {
     const char* typed;
     const char* body;
   };
-  for (const Case& c : {Case{"abc", "Hello Ravelight, \nabc"}, Case{"", "Hello Ravelight, \n"}}) {
+  // A byte that is not UTF-8 is sent as U+FFFD rather than losing the mail.
+  for (const Case& c : {Case{"abc", "Hello Ravelight, \nabc"}, Case{"", "Hello Ravelight, \n"},
+                        Case{"Zq7 only for the maker", "Hello Ravelight, \nZq7 only for the maker"},
+                        Case{"ab\xff", "Hello Ravelight, \nab\xEF\xBF\xBD"}}) {
     SCOPED_TRACE(c.body);
     FeedBackDialog* feedback = show(FeedBackDialog::dialog(0));
     engine::EditBox* box = feedback->getEditBox();
@@ -268,6 +299,10 @@ TEST_F(MenuDialogsTest, TheFeedbackFormMailsTheTextAndTurnsToThanks) {
 
     ASSERT_TRUE(driver_->tapNode("sendButton"));
     EXPECT_EQ(lastMail("body"), c.body);
+    EXPECT_EQ(lastMail("recipient"), config::GameConfig::feedbackMail());
+    if (*c.typed) {
+      EXPECT_EQ(engine::LogCapture::count(c.typed), 0u) << "the player's text is never logged";
+    }
     EXPECT_EQ(lastMail("subject"), "PairoClassic");
     EXPECT_FALSE(box->isVisible());
     EXPECT_FALSE(shown("sendButton"));
@@ -316,19 +351,42 @@ TEST_F(MenuDialogsTest, SaveAndLoadShowTheirTitleAndClearButtonsAndOnlyClose) {
 }
 
 TEST_F(MenuDialogsTest, ASlotThumbnailIsBlackUnlessItsTokensAreWhole) {
+  ASSERT_TRUE(driver_->enablePixels()) << driver_->pixelsUnavailableReason();
   SaveLoadGameDialog* dialog = SaveLoadGameDialog::openNode();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getTextureSlot(4, 170, 80), nullptr);
   EXPECT_EQ(dialog->getTextureSlot(0, 0, 80), nullptr);
+  // Whether something is drawn in the first six cells of the bottom row and in the top right
+  // cell of an 850 x 400 thumbnail (cells of 50 x 50 points, wider than a tile's picture).
+  auto drawn = [&](const std::vector<std::string>& tokens) {
+    std::vector<bool> lit;
+    dialog->setSlotTokens(0, tokens);
+    engine::RenderTexture* texture = dialog->getTextureSlot(0, 850, 400);
+    if (!texture) return lit;
+    engine::Director::getInstance()->getRenderer()->render();
+    engine::Image* image = texture->newImage(false);  // bottom row first
+    const int width = image->getWidth();
+    const int cell = width / 17;
+    EXPECT_EQ(image->getHeight(), 8 * cell);
+    auto at = [&](int column, int row) {
+      const auto* p = image->getData().data() +
+                      (static_cast<std::size_t>(row * cell + cell / 2) * width + column * cell + cell / 2) * 4;
+      return p[0] + p[1] + p[2] > 0;
+    };
+    for (int column = 0; column < 6; ++column) lit.push_back(at(column, 0));
+    lit.push_back(at(16, 7));
+    image->release();
+    return lit;
+  };
   std::vector<std::string> tokens(135, "3_1");
-  dialog->setSlotTokens(0, tokens);
-  ASSERT_NE(dialog->getTextureSlot(0, 170, 80), nullptr) << "fewer than 136: black";
-  tokens.push_back("bad");
-  tokens[0] = "99_1";
-  tokens[1] = "_1";
-  tokens[2] = "7_";
-  dialog->setSlotTokens(0, tokens);
-  EXPECT_NE(dialog->getTextureSlot(0, 170, 80), nullptr);
+  EXPECT_EQ(drawn(tokens), std::vector<bool>(7, false)) << "fewer than 136: black";
+  tokens.push_back("3_1");
+  tokens[1] = "99_1";
+  tokens[2] = "_1";
+  tokens[3] = "7_";
+  tokens[4] = "3_0";
+  tokens[5] = "bad";
+  EXPECT_EQ(drawn(tokens), (std::vector<bool>{true, false, false, false, false, false, true}));
 }
 
 }  // namespace
