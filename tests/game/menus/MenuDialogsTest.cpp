@@ -11,8 +11,11 @@
 #include "menus/FeedBackDialog.hpp"
 #include "menus/SaveLoadGameDialog.hpp"
 #include "menus/SettingDialog.hpp"
+#include "menus/ShopDialog.hpp"
 
 #include <zo/core/DataInfo.hpp>
+
+#include <functional>
 
 #include <engine/Application.hpp>
 #include <engine/Clock.hpp>
@@ -100,8 +103,10 @@ TEST_F(MenuDialogsTest, SettingsSwitchSoundMusicAndLanguage) {
   zo::set<LanguageSetting>(std::string("0"));
   ASSERT_TRUE(driver_->tapNode("btnLanguage"));
   EXPECT_EQ(zo::get<LanguageSetting>(), "vi");
+  EXPECT_EQ(text("lblTitle"), "Cài đặt") << "the dialog's own texts follow";
   ASSERT_TRUE(driver_->tapNode("btnLanguage"));
   EXPECT_EQ(zo::get<LanguageSetting>(), "en");
+  EXPECT_EQ(text("lblTitle"), "Settings");
 }
 
 TEST_F(MenuDialogsTest, TheBackKeyStopsAtTheSettingsDialog) {
@@ -154,6 +159,40 @@ TEST_F(MenuDialogsTest, AboutHandsOverToAFreshSettingsDialogAndIsInertWhileShowi
   settle();
   ASSERT_NE(dynamic_cast<SettingDialog*>(topDialog()), nullptr);
   EXPECT_TRUE(shown("btnSoundOff")) << "the fresh dialog shows the stored switches";
+}
+
+TEST_F(MenuDialogsTest, EveryCloseButtonHidesItsDialogWithItsOwnSound) {
+  struct Case {
+    const char* name;
+    std::function<zo::ui::Dialog*()> open;
+    const char* button;
+    bool click;
+  };
+  const Case cases[] = {
+      {"shop", [] { return ShopDialog::openNode(Shop{Shop::Gems}); }, "btnClose", true},
+      {"shop control", [] { return ShopDialog::openNode(Shop{Shop::Gems}); }, "btnCloseControl", true},
+      {"settings", [] { return SettingDialog::openNode(); }, "btnClose", false},
+      {"settings control", [] { return SettingDialog::openNode(); }, "btnOk", true},
+      {"about", [] { return AboutDialog::openNode(); }, "btnClose", true},
+      {"about ok", [] { return AboutDialog::openNode(); }, "btnOk", true},
+      {"rate", [] { return AppRateDialog::openNode(); }, "btnClose", false},
+      {"feedback form", [] { return FeedBackDialog::dialog(0); }, "rightCloseButton", false},
+      {"thank-you", [] { return FeedBackDialog::dialog(1); }, "okButton", false},
+      {"save", [] { return SaveLoadGameDialog::openNode()->setTypeBuild(true); }, "btnClose", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zo::ui::Dialog* dialog = show(c.open());
+    ASSERT_NE(dialog, nullptr);
+    driver_->clearAudioCalls();
+    engine::Node* button = driver_->findByName(c.button, dialog);
+    ASSERT_NE(button, nullptr);
+    button->setVisible(true);  // the form's close buttons are hidden until the thanks
+    ASSERT_TRUE(driver_->tapNode(button));
+    settle();
+    EXPECT_EQ(topDialog(), nullptr);
+    EXPECT_EQ(effects(), c.click ? std::vector<std::string>{"button-click.wav"} : std::vector<std::string>{});
+  }
 }
 
 TEST_F(MenuDialogsTest, StarsHideTheSpritesUpToTheChoice) {

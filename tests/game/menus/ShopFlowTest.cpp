@@ -19,6 +19,8 @@
 #include <engine/Button.hpp>
 #include <engine/Director.hpp>
 #include <engine/EventDispatcher.hpp>
+#include <engine/Scale9Sprite.hpp>
+#include <engine/Sprite.hpp>
 #include <engine/Text.hpp>
 
 #include <nlohmann/json.hpp>
@@ -236,6 +238,65 @@ TEST_F(ShopFlowTest, TheShopRemovesOnlyItsOwnListenersAlsoWhenNeverShown) {
   }
   EXPECT_EQ(others, 1);
   EXPECT_EQ(topDialog(), nullptr) << "no thank-you from a gone shop";
+}
+
+TEST_F(ShopFlowTest, EveryRowShowsItsPictureAmountAndPriceAndBuysItsOwnPack) {
+  struct Case {
+    const char* container;
+    int index;
+    const char* picture;
+    const char* title;
+    const char* amount;
+    const char* buy;  // the buy button's title
+    const char* item;
+    int given;        // items bought with 10000 gems
+  };
+  const Case cases[] = {
+      {"containerHint", 0, "hint_1.png", "Daily gift.png", "1", "0/3", IAPManager::HintId, 0},
+      {"containerHint", 1, "hint_2.png", "Package 2.png", "10", "150", IAPManager::HintId, 10},
+      {"containerHint", 2, "hint_3.png", "Package 3.png", "25", "375", IAPManager::HintId, 25},
+      {"containerHint", 3, "hint_4.png", "Package 4.png", "40", "600", IAPManager::HintId, 40},
+      {"containerTurn", 0, "turn_1.png", "Daily gift.png", "1", "0/3", IAPManager::ShuffleId, 0},
+      {"containerTurn", 1, "turn_2.png", "Package 2.png", "10", "200", IAPManager::ShuffleId, 10},
+      {"containerTurn", 2, "turn_3.png", "Package 3.png", "25", "500", IAPManager::ShuffleId, 25},
+      {"containerTurn", 3, "turn_4.png", "Package 4.png", "40", "800", IAPManager::ShuffleId, 40},
+  };
+  open(Shop::Hints);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.container) + " " + std::to_string(c.index));
+    auto* r = row<ShopRow>(c.container, c.index);
+    ASSERT_NE(r, nullptr);
+    auto* picture = dynamic_cast<engine::Scale9Sprite*>(driver_->findByName("sprPackge", r));
+    auto* title = dynamic_cast<engine::Scale9Sprite*>(driver_->findByName("title", r));
+    auto* icon = dynamic_cast<engine::Scale9Sprite*>(driver_->findByName("iconBuyButton", r));
+    ASSERT_TRUE(picture && title && icon);
+    EXPECT_EQ(picture->getSpriteFrameName(), c.picture);
+    EXPECT_EQ(title->getSpriteFrameName(), c.title);
+    EXPECT_EQ(dynamic_cast<engine::Text*>(driver_->findByName("amountGem", r))->getString(), c.amount);
+    EXPECT_EQ(buyButton(r)->getTitleText(), c.buy);
+    if (c.index == 0) {
+      EXPECT_EQ(icon->getSpriteFrameName(), "Rounded_Rectangle_2.png");
+      EXPECT_FLOAT_EQ(icon->getScale(), ShopRow::IconScale);
+      continue;
+    }
+    setBalances(10000, 0, 0);
+    r->onBuyButtonPressed();
+    EXPECT_EQ(IAPManager::getInstance()->getItemBalance(c.item), c.given);
+    EXPECT_EQ(IAPManager::getInstance()->getItemBalance(IAPManager::GemId), 10000 - std::stoi(c.buy));
+    while (auto* popup = dynamic_cast<PopupDialog*>(topDialog())) {
+      popup->hide();
+      settle();
+    }
+  }
+  // A shuffle row's picture is raised by half of what the hint picture of its index is taller.
+  for (int index = 0; index < 4; ++index) {
+    SCOPED_TRACE(index);
+    auto* hint = dynamic_cast<engine::Scale9Sprite*>(driver_->findByName("sprPackge", row<HintItem>("containerHint", index)));
+    auto* turn = dynamic_cast<engine::Scale9Sprite*>(driver_->findByName("sprPackge", row<TurnItem>("containerTurn", index)));
+    ASSERT_TRUE(hint && turn);
+    const float h = engine::Sprite::createWithSpriteFrameName("hint_" + std::to_string(index + 1) + ".png")->getContentSize().height;
+    EXPECT_FLOAT_EQ(turn->getPositionY() - hint->getPositionY(), (h - turn->getContentSize().height) / 2);
+  }
 }
 
 TEST(ShopLayoutTest, RowsAreSpacedByTheFourRowGapEvenWhenItIsNegative) {
