@@ -18,6 +18,7 @@
 #include "managers/GameSettings.hpp"
 #include "menus/Shop.hpp"
 #include "menus/ShopDialog.hpp"
+#include "scenes/BoosterScene.hpp"
 #include "scenes/GameScene.hpp"
 
 #include <engine/ClippingRectangleNode.hpp>
@@ -33,6 +34,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -397,6 +399,44 @@ TEST_F(GameSceneTest, ATapMarksTheBoardAndADragDoesNot) {
   EXPECT_EQ(board->getListenerType(), Board::ListenerCreated);
   driver_->tap(engine::Vec2(200, 276));
   EXPECT_EQ(board->getListenerType(), Board::ListenerTapped);
+}
+
+TEST_F(GameSceneTest, ALevelEndWhoseDialogCannotBeReadGoesOnToTheBoosterScreen) {
+  expectCleanLog_ = false;  // the unreadable dialog is an assertion line
+  struct Case {
+    const char* file;
+    int timeOutsBefore;  // -1: the level is won
+  };
+  GameData* data = GameData::getInstance();
+  auto* files = engine::FileUtils::getInstance();
+  const std::vector<std::string> paths = files->getSearchPaths();
+  for (const Case& c : {Case{"GameOverDialog", 0}, Case{"ReviveDialog", 2}, Case{"LevelCompleteDialog", -1}}) {
+    SCOPED_TRACE(c.file);
+    // A scene file of the dialog's name whose root is a plain node, found before the package's.
+    const std::filesystem::path broken = writable_ / "broken" / c.file;
+    std::filesystem::create_directories(broken);
+    std::ofstream(broken / (std::string(c.file) + ".scene.json"))
+        << R"({"format": "zo-scene", "version": 1, "root": {"class": "Node"}})";
+    files->addSearchPath(broken.string(), true);
+    data->setStr_board(fullBoard());
+    data->setTime(3.0f);
+    GameScene::_numLose = std::max(c.timeOutsBefore, 0);
+    open();
+    const std::size_t assertions = engine::LogCapture::assertionCount();
+    if (c.timeOutsBefore < 0) {
+      control("forceNextLevel");
+    } else {
+      driver_->stepFor(2.0f);
+    }
+    driver_->step();
+    // The level end's interstitial (and the previous booster screen's exit).
+    while (ads_->answer(ads_->interstitial, AdsShowResult::Completed)) driver_->step();
+    driver_->stepFor(0.7f);
+    EXPECT_EQ(engine::LogCapture::assertionCount(), assertions + 1);
+    EXPECT_EQ(topDialog(), nullptr);
+    EXPECT_NE(driver_->findByClass<BoosterScene>(), nullptr) << "the game goes on to the next screen";
+    files->setSearchPaths(paths);
+  }
 }
 
 }  // namespace
