@@ -439,4 +439,42 @@ TEST_F(GameSceneTest, ALevelEndWhoseDialogCannotBeReadGoesOnToTheBoosterScreen) 
   }
 }
 
+TEST_F(GameSceneTest, TheBoostersSitAtTheWindowsRightEdgeClearOfTheBannerOnEveryWidth) {
+  // The design is 320 points high: a frame twice (width, 320) gives a window `width` wide. The
+  // banners are a phone's 320 x 50 units at 3:2, 16:9 and 19.5:9.
+  struct Case {
+    float width;
+    engine::Size banner;
+  };
+  auto world = [](const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2::ZERO);
+    const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+  };
+  GameData::getInstance()->setStr_board(fullBoard());
+  for (const Case& c : {Case{480, {320, 50}}, Case{569, {284, 44}}, Case{693, {261, 41}}}) {
+    SCOPED_TRACE(c.width);
+    driver_->setFrameSize(2 * c.width, 640);
+    driver_->setDesignResolution(480, 320);
+    ads_->bannerSize = c.banner;
+    open();
+    ASSERT_FLOAT_EQ(engine::Director::getInstance()->getWinSize().width, c.width);
+    EXPECT_FLOAT_EQ(world(driver_->findByName("itemNode")).getMaxX(), c.width) << "the item area ends at the edge";
+    EXPECT_FLOAT_EQ(world(driver_->findByName("topBar")).size.width, c.width) << "the bar spans the window";
+    const float bannerRight = c.width - screen_->getBannerOffset() + c.banner.width / 2;
+    for (const char* name : {"btnHint2", "lblHint2", "btnShuffle2", "lblNumOfShuffle2"}) {
+      const engine::Rect box = world(driver_->findByName(name));
+      EXPECT_GT(box.getMinX(), bannerRight) << name << " is clear of the banner";
+      EXPECT_LE(box.getMaxX(), c.width) << name << " is on the screen";
+    }
+    // The gifts fly to their buttons.
+    EXPECT_EQ(driver_->findByName("btnHintNode")->getPosition(), engine::testing::Driver::worldCenter(driver_->findByName("btnHint2")));
+    EXPECT_EQ(driver_->findByName("btnShuffleNode")->getPosition(),
+              engine::testing::Driver::worldCenter(driver_->findByName("btnShuffle2")));
+  }
+  driver_->setFrameSize(960, 640);
+  driver_->setDesignResolution(480, 320);
+}
+
 }  // namespace

@@ -84,4 +84,37 @@ TEST_F(SceneFilesTest, EveryKeyHasATextInBothLanguages) {
   EXPECT_EQ(texts->getText(Language::Vietnamese, "booster_scene_level", {"7"}), "Màn 7");
 }
 
+TEST_F(SceneFilesTest, ThePlayScreensTestVariantIsTheShippedFileWithTheTestControlsOnly) {
+  using Json = nlohmann::json;
+  auto* files = engine::FileUtils::getInstance();
+  const std::string shippedText = files->getStringFromFile(std::string(ZO_RESOURCES_DIR) + "/scenes/GameScene.scene.json");
+  EXPECT_EQ(shippedText.find("onBtnForce"), std::string::npos) << "the shipped screen binds no test control";
+  const Json shipped = Json::parse(shippedText);
+  Json variant = Json::parse(
+      files->getStringFromFile(std::string(ZO_SOURCE_DIR) + "/tests/game/scenes/assets/GameSceneTest.scene.json"));
+  // The variant's test controls hang under "cheetNode"; without them it is the shipped file.
+  std::function<Json*(Json&)> cheetNode = [&](Json& node) -> Json* {
+    for (const Json& property : node.value("properties", Json::array())) {
+      if (property["key"] == "name" && property["value"] == "cheetNode") return &node;
+    }
+    if (!node.contains("children")) return nullptr;
+    for (Json& child : node.at("children")) {
+      if (Json* found = cheetNode(child)) return found;
+    }
+    return nullptr;
+  };
+  Json* controls = cheetNode(variant["root"]);
+  ASSERT_NE(controls, nullptr);
+  std::set<std::string> selectors;
+  for (const Json& control : (*controls)["children"]) {
+    for (const Json& property : control["properties"]) {
+      if (property["key"] == "blockControl") selectors.insert(property["value"]["selector"].get<std::string>());
+    }
+  }
+  EXPECT_EQ(selectors, (std::set<std::string>{"onBtnForceHintPress", "onBtnForceShufflePress", "onBtnForceGameOverPress",
+                                              "onBtnForceNextLevelPress"}));
+  controls->erase("children");
+  EXPECT_EQ(variant, shipped) << "the test variant has drifted from the shipped file";
+}
+
 }  // namespace
