@@ -9,7 +9,8 @@ namespace {
 enum Verb : std::size_t { Initialize, Count };
 const core::TagTable<Verb> kTags{"AdColonyBridge", {
     {Initialize, "Initialize"},
-}};
+},
+};
 
 }  // namespace
 

@@ -34,7 +34,8 @@ const core::TagTable<Verb> kTags{"AdMobBridge", {
     {CreateRewardedInterstitialAd, "CreateRewardedInterstitialAd"},
     {CreateRewardedAd, "CreateRewardedAd"},
     {DestroyAd, "DestroyAd"},
-}};
+},
+};
 
 constexpr const char* kRefused = "%s: There was an error when attempt to create an ad.";
 

@@ -22,7 +22,8 @@ const core::TagTable<Verb> kTags{"AdjustBridge", {
     {GetDeviceIdentifier, "GetDeviceIdentifier"},
     {SetPushToken, "SetPushToken"},
     {TrackEvent, "TrackEvent"},
-}};
+},
+};
 
 }  // namespace
 

@@ -21,7 +21,8 @@ const core::TagTable<MessageHelper::Operation>& MessageHelper::suffixes() {
     {SetVisible, "_setVisible_"},
     {CreateInternalAd, "_createInternalAd_"},
     {DestroyInternalAd, "_destroyInternalAd_"},
-  }};
+  },
+  };
   return table;
 }
 

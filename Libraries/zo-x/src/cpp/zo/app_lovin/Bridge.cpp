@@ -50,7 +50,8 @@ const core::TagTable<Verb> kTags{"AppLovinBridge", {
     {OnRewardedAdFailedToLoad, "OnRewardedAdFailedToLoad"},
     {OnRewardedAdClicked, "OnRewardedAdClicked"},
     {OnRewardedAdClosed, "OnRewardedAdClosed"},
-}};
+},
+};
 
 }  // namespace
 

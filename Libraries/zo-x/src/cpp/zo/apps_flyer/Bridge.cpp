@@ -14,7 +14,8 @@ const core::TagTable<Verb> kTags{"AppsFlyerBridge", {
     {SetDebugEnabled, "SetDebugEnabled"},
     {SetStopTracking, "SetStopTracking"},
     {TrackEvent, "TrackEvent"},
-}};
+},
+};
 
 }  // namespace
 

@@ -58,7 +58,8 @@ const TagTable<Operation> kTags{"Platform_", {
     {RequestTrackingAuthorization, "requestTrackingAuthorization"},
     {ShowInstallPrompt, "showInstallPrompt"},
     {GetInstallReferrer, "getInstallReferrer"},
-}};
+},
+};
 
 const std::string& tag(Operation operation) { return kTags[operation]; }
 

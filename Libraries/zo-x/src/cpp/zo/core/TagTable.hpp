@@ -7,10 +7,13 @@
 // The tags are made once, with the table: keep it as a namespace-scope constant.
 //
 //   enum Verb : std::size_t { Initialize, TrackScreen, Count };
-//   const zo::core::TagTable<Verb> kTags{"FirebaseAnalyticsBridge", {
-//       {Initialize, "Initialize"},
-//       {TrackScreen, "TrackScreen"},
-//   }};
+//   const zo::core::TagTable<Verb> kTags{
+//       "FirebaseAnalyticsBridge",
+//       {
+//           {Initialize, "Initialize"},
+//           {TrackScreen, "TrackScreen"},
+//       },
+//   };
 //   bridge.call(kTags[TrackScreen], name);
 
 #include <engine/EnumTable.hpp>

@@ -30,7 +30,8 @@ const core::TagTable<Verb> kTags{"FacebookBridge", {
     {GraphRequestVerb, "GraphRequest"},
     {SendRequest, "SendRequest"},
     {ShareContent, "ShareContent"},
-}};
+},
+};
 
 // {"canceled": bool, "errorMessage": text, "successful": bool}, all three required.
 DialogResult readDialogResult(const std::string& reply) {

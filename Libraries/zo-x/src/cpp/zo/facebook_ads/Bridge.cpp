@@ -30,7 +30,8 @@ const core::TagTable<Verb> kTags{"FacebookAdsBridge", {
     {CreateInterstitialAd, "CreateInterstitialAd"},
     {CreateRewardedAd, "CreateRewardedAd"},
     {DestroyAd, "DestroyAd"},
-}};
+},
+};
 
 // The banner and native lines have no full stop; the full-screen one has.
 constexpr const char* kBannerRefused = "%s: There was an error when attempt to create an ad";

@@ -12,7 +12,8 @@ const core::TagTable<Verb> kTags{"FirebaseAnalyticsBridge", {
     {SetUserProperty, "SetUserProperty"},
     {TrackScreen, "TrackScreen"},
     {LogEvent, "LogEvent"},
-}};
+},
+};
 
 }  // namespace
 

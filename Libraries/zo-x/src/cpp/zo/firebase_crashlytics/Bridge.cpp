@@ -10,7 +10,8 @@ enum Verb : std::size_t { Initialize, Log, Count };
 const core::TagTable<Verb> kTags{"FirebaseCrashlyticsBridge", {
     {Initialize, "Initialize"},
     {Log, "Log"},
-}};
+},
+};
 
 }  // namespace
 

@@ -13,7 +13,8 @@ const core::TagTable<Verb> kTags{"FirebasePerformanceBridge", {
     {IsDataCollectionEnabled, "IsDataCollectionEnabled"},
     {SetDataCollectionEnabled, "SetDataCollectionEnabled"},
     {NewTrace, "NewTrace"},
-}};
+},
+};
 
 }  // namespace
 

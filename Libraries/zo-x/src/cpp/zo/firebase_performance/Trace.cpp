@@ -17,7 +17,8 @@ const core::TagTable<Verb> kTags{"FirebasePerformance_", {
     {PutMetric, "putMetric_"},
     {IncrementMetric, "incrementMetric_"},
     {GetLongMetric, "getLongMetric_"},
-}};
+},
+};
 
 }  // namespace
 

@@ -29,7 +29,8 @@ const core::TagTable<Verb> kTags{"FirebaseRemoteConfigBridge", {
     {GetLong, "GetLong"},
     {GetDouble, "GetDouble"},
     {GetString, "GetString"},
-}};
+},
+};
 
 }  // namespace
 

@@ -52,7 +52,8 @@ const core::TagTable<Verb> kTags{"IronSourceBridge", {
     {OnRewardedAdFailedToShow, "OnRewardedAdFailedToShow"},
     {OnRewardedAdClicked, "OnRewardedAdClicked"},
     {OnRewardedAdClosed, "OnRewardedAdClosed"},
-}};
+},
+};
 
 }  // namespace
 

@@ -12,7 +12,8 @@ const core::TagTable<Verb> kTags{"NotificationBridge", {
     {Schedule, "Schedule"},
     {Unschedule, "Unschedule"},
     {ClearAll, "ClearAll"},
-}};
+},
+};
 
 }  // namespace
 

@@ -28,7 +28,8 @@ const core::TagTable<Verb> kTags{"PlayBridge", {
     {ShowLeaderboard, "ShowLeaderboard"},
     {ShowAllLeaderboards, "ShowAllLeaderboards"},
     {SubmitScore, "SubmitScore"},
-}};
+},
+};
 
 }  // namespace
 

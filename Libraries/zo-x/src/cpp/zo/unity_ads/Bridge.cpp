@@ -40,7 +40,8 @@ const core::TagTable<Verb> kTags{"UnityAdsBridge", {
     {OnLoaded, "OnLoaded"},
     {OnFailedToShow, "OnFailedToShow"},
     {OnClosed, "OnClosed"},
-}};
+},
+};
 
 }  // namespace
 

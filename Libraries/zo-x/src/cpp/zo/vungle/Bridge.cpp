@@ -34,7 +34,8 @@ const core::TagTable<Verb> kTags{"VungleBridge", {
     {OnFailedToShow, "OnFailedToShow"},
     {OnClicked, "OnClicked"},
     {OnClosed, "OnClosed"},
-}};
+},
+};
 
 }  // namespace
 
