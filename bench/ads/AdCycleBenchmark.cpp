@@ -52,9 +52,8 @@ struct InlineHost {
 
   std::shared_ptr<zo::ads::DefaultFullScreenAd> makeAd() {
     return std::make_shared<zo::ads::DefaultFullScreenAd>(
-        "AdMobInterstitialAd", bridge, logger,
-        zo::ads::MediationManager::getInstance().getAdDisplayer(), [] {}, &zo::ads::HostDrivenAd::anyCompleted,
-        "ad_mob", "I1");
+        "AdMobInterstitialAd", bridge, logger, zo::ads::MediationManager::getInstance().getAdDisplayer(), [] {},
+        &zo::ads::HostDrivenAd::anyCompleted, "ad_mob", "I1");
   }
 };
 
@@ -104,9 +103,8 @@ struct InlineAdMobHost {
   zo::core::Logger quiet = zo::core::Logger::nullLogger();
   std::shared_ptr<zo::core::Logger> pluginLogger = std::make_shared<zo::core::Logger>("zo-x");
   zo::core::MessageBridgeCpp* self = nullptr;
-  zo::core::MessageBridgeCpp bridge{quiet, [this](const std::string& tag, const std::string& message) {
-                                      return answer(tag, message);
-                                    }};
+  zo::core::MessageBridgeCpp bridge{
+      quiet, [this](const std::string& tag, const std::string& message) { return answer(tag, message); }};
   zo::testing::RecordingPluginHost plugins;
 
   InlineAdMobHost() {

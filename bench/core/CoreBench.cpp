@@ -53,7 +53,8 @@ void RawJniCall(benchmark::State& state) {
   library();
   JNIEnv* env = desktop::JvmHost::env();
   jclass type = static_cast<jclass>(env->NewGlobalRef(env->FindClass("com/zo/internal/MessageBridgeKt")));
-  jmethodID method = env->GetStaticMethodID(type, "zo_staticCall", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
+  jmethodID method =
+      env->GetStaticMethodID(type, "zo_staticCall", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
   for (auto _ : state) {
     jstring tag = env->NewStringUTF(kTag.c_str());
     jstring message = env->NewStringUTF(kMessage.c_str());

@@ -27,7 +27,8 @@ struct Store final : GPreferences {};
 std::filesystem::path setUpFolder(const char* name) {
   engine::LogCapture::setEcho(false);
   engine::Director::getInstance()->reset();
-  const auto dir = std::filesystem::temp_directory_path() / (std::string("data-bench-") + name + "-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / (std::string("data-bench-") + name + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   engine::FileUtils::getInstance()->setWritablePath(dir.string());

@@ -53,7 +53,9 @@ struct BoardScene {
         }
         if (listeners < 200) {
           auto* l = EventListenerTouchOneByOne::create();
-          l->onTouchBegan = [tile](Touch* t, Event*) { return tile->getBoundingBox().containsPoint(tile->getParent()->convertToNodeSpace(t->getLocation())); };
+          l->onTouchBegan = [tile](Touch* t, Event*) {
+            return tile->getBoundingBox().containsPoint(tile->getParent()->convertToNodeSpace(t->getLocation()));
+          };
           l->onTouchEnded = [](Touch*, Event*) {};
           l->setSwallowTouches(true);
           director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, tile);

@@ -62,7 +62,8 @@ struct PlayScene {
         Node* cell = Node::create();
         cell->setPosition(22.0f + 44.0f * static_cast<float>(col), 22.0f + 44.0f * static_cast<float>(row));
         cell->addChild(Sprite::createWithSpriteFrameName("item_blank.png"), 1);
-        cell->addChild(Sprite::createWithSpriteFrameName("char" + std::to_string(1 + (row * kColumns + col) % 34) + ".png"), 2);
+        cell->addChild(
+            Sprite::createWithSpriteFrameName("char" + std::to_string(1 + (row * kColumns + col) % 34) + ".png"), 2);
         board->addChild(cell);
       }
     }
@@ -122,7 +123,8 @@ struct PlayScene {
 void BM_Frame(benchmark::State& state) {
   PlayScene scene;
   if (!scene.drawing) {
-    state.SkipWithError(("no usable EGL display: " + Director::getInstance()->getRenderer()->getDrawingFailure()).c_str());
+    state.SkipWithError(
+        ("no usable EGL display: " + Director::getInstance()->getRenderer()->getDrawingFailure()).c_str());
     return;
   }
   auto* director = Director::getInstance();

@@ -42,13 +42,14 @@ std::string property(const std::string& key, const std::string& kind, const std:
 }
 
 std::string position(int x, int y) {
-  return property("position", "position",
-                  R"({"x": )" + std::to_string(x) + R"(, "y": )" + std::to_string(y) +
-                      R"(, "corner": 0, "xUnit": 0, "yUnit": 0})");
+  return property(
+      "position", "position",
+      R"({"x": )" + std::to_string(x) + R"(, "y": )" + std::to_string(y) + R"(, "corner": 0, "xUnit": 0, "yUnit": 0})");
 }
 
 std::string size(int w, int h) {
-  return property("contentSize", "size", R"({"w": )" + std::to_string(w) + R"(, "h": )" + std::to_string(h) + R"(, "type": 0})");
+  return property("contentSize", "size",
+                  R"({"w": )" + std::to_string(w) + R"(, "h": )" + std::to_string(h) + R"(, "type": 0})");
 }
 
 std::string node(const std::string& cls, const std::string& name, const std::vector<std::string>& properties,
@@ -80,14 +81,15 @@ std::string panel200() {
              {position(60, 4), size(80, 8), property("scale9Enabled", "bool", "true"),
               property("normalSpriteFrameEnabled", "bool", "true"), property("normalSpriteFrame", "spriteFrame", frame),
               property("pressedSpriteFrame", "spriteFrame", pressed), property("pressedActionEnabled", "bool", "true"),
-              property("titleText", "string", "\"Buy\""), property("titleFontSize", "floatScale", R"({"v": 8, "type": 0})"),
+              property("titleText", "string", "\"Buy\""),
+              property("titleFontSize", "floatScale", R"({"v": 8, "type": 0})"),
               property("block", "block", R"({"selector": "onBuy", "target": "root"})")}),
         node("Text", "label" + n,
              {position(200, 4), property("string", "text", "\"Row " + n + "\""),
-              property("fontSize", "floatScale", R"({"v": 8, "type": 0})"), property("textColor", "color3", "[255, 240, 200]"),
-              property("shadowEnabled", "bool", "true"), property("shadowColor", "color3", "[0, 0, 0]"),
-              property("shadowOpacity", "byte", "128"), property("shadowOffset", "point", "[1, -1]"),
-              property("shadowBlurRadius", "int", "0")}),
+              property("fontSize", "floatScale", R"({"v": 8, "type": 0})"),
+              property("textColor", "color3", "[255, 240, 200]"), property("shadowEnabled", "bool", "true"),
+              property("shadowColor", "color3", "[0, 0, 0]"), property("shadowOpacity", "byte", "128"),
+              property("shadowOffset", "point", "[1, -1]"), property("shadowBlurRadius", "int", "0")}),
         node("Node", "icon" + n, {position(300, 4), size(8, 8), property("opacity", "byte", "200")}),
         node("ClippingRectangleNode", "clip" + n,
              {position(320, 0), size(60, 8), property("clippingEnabled", "bool", "true")}),
@@ -95,7 +97,8 @@ std::string panel200() {
              {position(420, 4), property("normalSpriteFrameEnabled", "bool", "true"),
               property("normalSpriteFrame", "spriteFrame", frame), property("titleText", "string", "\"+\"")}),
     };
-    rows.push_back(node("Widget", "row" + n, {position(240, y), size(460, 9), property("touchEnabled", "bool", "false")}, cells));
+    rows.push_back(
+        node("Widget", "row" + n, {position(240, y), size(460, 9), property("touchEnabled", "bool", "false")}, cells));
   }
   rows.push_back(node("Text", "title", {position(240, 310), property("string", "text", "\"Shop\"")}));
   return R"({"format": "zo-scene", "version": 1, "root": )" +
@@ -121,8 +124,7 @@ struct Fixture {
     library->registerNodeLoader("Button", zo::UiButtonLoader::loader());
     library->registerNodeLoader("Text", zo::UiTextLoader::loader());
     library->registerNodeLoader("ClippingRectangleNode", zo::ClippingRectangleNodeLoader::loader());
-    library->registerNodeLoader("ButtonEx",
-                                zo::GenericLoader<zo::detail::ButtonEx, zo::UiButtonLoader>::loader<>());
+    library->registerNodeLoader("ButtonEx", zo::GenericLoader<zo::detail::ButtonEx, zo::UiButtonLoader>::loader<>());
 
     scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene);

@@ -29,7 +29,8 @@ void runHostEvents(std::string_view input) {
     const auto member = object->find(key);
     const bool present = member != object->end();
     expect(zo::bridge::readString(*object, key).has_value() == (present && member->is_string()), "a text member reads");
-    expect(zo::bridge::readBool(*object, key).has_value() == (present && member->is_boolean()), "a boolean member reads");
+    expect(zo::bridge::readBool(*object, key).has_value() == (present && member->is_boolean()),
+           "a boolean member reads");
     const auto whole = zo::bridge::readInteger(*object, key);
     if (whole) {
       expect(member->is_number_integer() && nlohmann::json(*whole) == *member, "a whole number reads as itself");
@@ -41,7 +42,8 @@ void runHostEvents(std::string_view input) {
   }
   const auto adIdMember = zo::bridge::readString(*object, "ad_id");
   expect(adId == adIdMember, "the ad id is the text member");
-  if (adIdRewarded) expect(adIdRewarded->rewarded == zo::bridge::readBool(*object, "rewarded").value_or(false), "rewarded");
+  if (adIdRewarded)
+    expect(adIdRewarded->rewarded == zo::bridge::readBool(*object, "rewarded").value_or(false), "rewarded");
   if (codeMessage) {
     const auto code = zo::bridge::readInteger(*object, "code");
     expect(code && *code == codeMessage->code, "the code is the whole-number member");

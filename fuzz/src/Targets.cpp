@@ -10,16 +10,16 @@ namespace fuzz {
 namespace {
 
 constexpr Target kTargets[] = {
-    {"saved_board", runSavedBoard},       // the board string of the saved game
-    {"saved_game", runSavedGame},         // "gamedata.json"
-    {"level_data", runLevelData},         // "leveldata.json"
-    {"settings_file", runSettingsFile},   // the game's settings store and the engine's
-    {"scene_file", runSceneFile},         // "<name>.scene.json"
-    {"plist", runPlist},                  // property lists ("strings.plist")
-    {"sprite_sheet", runSpriteSheet},     // sprite-frame lists
-    {"bridge_replies", runBridgeReplies}, // the bridges' reply decoders
-    {"host_events", runHostEvents},       // the readers of host events
-    {"utf16", runUtf16},                  // host text, UTF-16 to UTF-8 (and back)
+    {"saved_board", runSavedBoard},        // the board string of the saved game
+    {"saved_game", runSavedGame},          // "gamedata.json"
+    {"level_data", runLevelData},          // "leveldata.json"
+    {"settings_file", runSettingsFile},    // the game's settings store and the engine's
+    {"scene_file", runSceneFile},          // "<name>.scene.json"
+    {"plist", runPlist},                   // property lists ("strings.plist")
+    {"sprite_sheet", runSpriteSheet},      // sprite-frame lists
+    {"bridge_replies", runBridgeReplies},  // the bridges' reply decoders
+    {"host_events", runHostEvents},        // the readers of host events
+    {"utf16", runUtf16},                   // host text, UTF-16 to UTF-8 (and back)
 };
 
 }  // namespace

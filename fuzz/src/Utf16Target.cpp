@@ -72,7 +72,8 @@ void runUtf16(std::string_view input) {
   if (!units.empty()) std::memcpy(units.data(), input.data(), units.size() * sizeof(char16_t));
   const std::string utf8 = zo::core::utf16ToUtf8(units.data(), units.size());
   expect(isUtf8(utf8), "host text becomes UTF-8");
-  expect(zo::core::utf8ToUtf16(utf8) == pairedOnly(units), "host text reads back with its unpaired surrogates replaced");
+  expect(zo::core::utf8ToUtf16(utf8) == pairedOnly(units),
+         "host text reads back with its unpaired surrogates replaced");
 
   const std::string bytes(input);
   try {

@@ -96,12 +96,11 @@ TEST_F(ActionsTest, NeverStepsInsideRunActionAndEndsWithExactlyOne) {
 
 TEST_F(ActionsTest, InstantActionInASequenceRunsOnTheStepItsPredecessorCompletes) {
   std::vector<std::string> log;
-  node_->runAction(Sequence::create(CallFunc::create([&] { log.push_back("a@" + std::to_string(
-                                                                 Director::getInstance()->getTotalFrames())); }),
-                                    DelayTime::create(0.05f),
-                                    CallFunc::create([&] { log.push_back("b@" + std::to_string(
-                                                               Director::getInstance()->getTotalFrames())); }),
-                                    nullptr));
+  node_->runAction(Sequence::create(
+      CallFunc::create([&] { log.push_back("a@" + std::to_string(Director::getInstance()->getTotalFrames())); }),
+      DelayTime::create(0.05f),
+      CallFunc::create([&] { log.push_back("b@" + std::to_string(Director::getInstance()->getTotalFrames())); }),
+      nullptr));
   stepFrames(10, 0.025f);
   EXPECT_EQ(log, (std::vector<std::string>{"a@2", "b@3"}));
 }
@@ -131,7 +130,8 @@ TEST_F(ActionsTest, ActionKeepsItsNodeAliveWhileItStepsAndMayRemoveIt) {
   // RemoveSelf in a sequence, and a null part ignored with a report.
   auto* gone = Node::create();
   scene_->addChild(gone);
-  gone->runAction(Sequence::create(std::vector<FiniteTimeAction*>{DelayTime::create(0.02f), nullptr, RemoveSelf::create()}));
+  gone->runAction(
+      Sequence::create(std::vector<FiniteTimeAction*>{DelayTime::create(0.02f), nullptr, RemoveSelf::create()}));
   EXPECT_EQ(LogCapture::assertionCount(), 1u);
   stepFrames(3);
   EXPECT_EQ(scene_->getChildrenCount(), 1u);
@@ -179,9 +179,8 @@ TEST_F(ActionsTest, IntervalActionsReachTheirEndValues) {
 
 TEST_F(ActionsTest, RepeatAndRepeatForever) {
   int calls = 0;
-  node_->runAction(Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }),
-                                                   nullptr),
-                                  5));
+  node_->runAction(
+      Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }), nullptr), 5));
   stepFrames(40, 0.025f);
   EXPECT_EQ(calls, 5);
 
@@ -203,8 +202,10 @@ TEST_F(ActionsTest, EasingsRemapTime) {
     float expect;
   };
   const Case cases[] = {
-      {[](ActionInterval* a) -> ActionInterval* { return EaseSineOut::create(a); }, 0.5f, std::sin(0.25f * 3.14159265f)},
-      {[](ActionInterval* a) -> ActionInterval* { return EaseSineIn::create(a); }, 0.5f, 1 - std::cos(0.25f * 3.14159265f)},
+      {[](ActionInterval* a) -> ActionInterval* { return EaseSineOut::create(a); }, 0.5f,
+       std::sin(0.25f * 3.14159265f)},
+      {[](ActionInterval* a) -> ActionInterval* { return EaseSineIn::create(a); }, 0.5f,
+       1 - std::cos(0.25f * 3.14159265f)},
       {[](ActionInterval* a) -> ActionInterval* { return EaseIn::create(a, 2); }, 0.5f, 0.25f},
       {[](ActionInterval* a) -> ActionInterval* { return EaseElasticOut::create(a, 0.6f); }, 0.5f,
        std::pow(2.0f, -5.0f) * std::sin((0.5f - 0.15f) * 2 * 3.14159265f / 0.6f) + 1},

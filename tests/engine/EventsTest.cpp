@@ -84,8 +84,8 @@ TEST_F(EventsTest, SwallowingClaimerHidesTheTouchAndPausedListenersAreSkipped) {
   auto* dialogListener = touchListener("dialog", false, true);
   dispatcher()->addEventListenerWithSceneGraphPriority(dialogListener, dialog);
   tap();
-  EXPECT_EQ(log_, (std::vector<std::string>{"screen.began", "dialog.began", "cell.began", "screen.ended",
-                                            "cell.ended"}));
+  EXPECT_EQ(log_,
+            (std::vector<std::string>{"screen.began", "dialog.began", "cell.began", "screen.ended", "cell.ended"}));
   log_.clear();
   cell->pause();
   tap();
@@ -236,7 +236,8 @@ TEST_F(EventsTest, CustomListenersAddedOrRemovedDuringADispatch) {
     // A nested dispatch of another event is allowed.
     dispatcher()->dispatchCustomEvent("event_rate_on_significant");
   });
-  second = dispatcher()->addCustomEventListener("event_update_ui_shop", [&](EventCustom*) { log_.push_back("second"); });
+  second =
+      dispatcher()->addCustomEventListener("event_update_ui_shop", [&](EventCustom*) { log_.push_back("second"); });
   dispatcher()->addCustomEventListener("event_rate_on_significant", [&](EventCustom*) { log_.push_back("nested"); });
   dispatcher()->dispatchCustomEvent("event_update_ui_shop");
   EXPECT_EQ(log_, (std::vector<std::string>{"first", "nested"}));

@@ -82,10 +82,11 @@ TEST_F(FileUtilsTest, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
 
 TEST_F(FileUtilsTest, TheFirstWriteIntoAFolderRemovesTemporariesThatAKilledWriterLeft) {
   const std::string folder = files()->getWritablePath();
-  const std::vector<std::string> stale = {".gamedata.json.tmp-Ab3dE9", ".engine_settings.json.tmp-000000", ".x.tmp-zzzzzz"};
+  const std::vector<std::string> stale = {".gamedata.json.tmp-Ab3dE9", ".engine_settings.json.tmp-000000",
+                                          ".x.tmp-zzzzzz"};
   // Not of the pattern: no leading dot, a suffix of another length or with other characters.
   const std::vector<std::string> kept = {"gamedata.json.tmp-Ab3dE9", ".x.tmp-abc", ".x.tmp-abcdefg", ".x.tmp-ab_de9",
-                                         ".gamedata.json", "notes.txt"};
+                                         ".gamedata.json",           "notes.txt"};
   for (const auto& name : stale) put("writable/" + name, "torn");
   for (const auto& name : kept) put("writable/" + name, "mine");
   put("other/.a.json.tmp-Ab3dE9", "another folder");

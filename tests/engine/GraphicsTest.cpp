@@ -183,17 +183,18 @@ TEST_F(GraphicsTest, LabelShrinkEndsAtAnyFontSizeAndASizeThatIsNotPositiveLaysOu
     Size dimensions;
     float rendered;
   };
-  for (const Case& c : {Case{"Hello", 20, Size(100, 20), 16.5f}, Case{"Hello", 1e7f, Size(100, 20), 16.5f},
-                        Case{"Hello", 3e38f, Size(100, 20), 16.5f}, Case{"Hello", 16.5f, Size(100, 20), 16.5f},
-                        Case{"one two three", 40, Size(100, 50), 20.5f},
-                        Case{"one two three", 1e9f, Size(100, 50), 20.5f}}) {
+  for (const Case& c :
+       {Case{"Hello", 20, Size(100, 20), 16.5f}, Case{"Hello", 1e7f, Size(100, 20), 16.5f},
+        Case{"Hello", 3e38f, Size(100, 20), 16.5f}, Case{"Hello", 16.5f, Size(100, 20), 16.5f},
+        Case{"one two three", 40, Size(100, 50), 20.5f}, Case{"one two three", 1e9f, Size(100, 50), 20.5f}}) {
     auto* label = Label::createWithTTF(c.text, "fonts/main.ttf", c.fontSize, c.dimensions);
     label->setOverflow(Label::Overflow::SHRINK);
     EXPECT_EQ(label->getRenderingFontSize(), c.rendered) << c.text << " at " << c.fontSize;
     EXPECT_EQ(label->getContentSize(), c.dimensions);
   }
 
-  for (float fontSize : {0.0f, -4.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+  for (float fontSize :
+       {0.0f, -4.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
     for (auto overflow : {Label::Overflow::NONE, Label::Overflow::SHRINK}) {
       auto* label = Label::createWithTTF("Hello world", "fonts/main.ttf", 12, Size(100, 0));
       label->setOverflow(overflow);

@@ -127,9 +127,9 @@ TEST_F(KernelMiscTest, ValueTextForms) {
     Value value;
     std::string text;
   };
-  const Case cases[] = {{Value(42), "42"},      {Value(-7), "-7"},       {Value(0.1), "0.1"},
-                        {Value(2.0), "2"},      {Value(true), "true"},   {Value(false), "false"},
-                        {Value("abc"), "abc"}, {Value(), ""},            {Value(1e21), "1e+21"}};
+  const Case cases[] = {{Value(42), "42"},     {Value(-7), "-7"},     {Value(0.1), "0.1"},
+                        {Value(2.0), "2"},     {Value(true), "true"}, {Value(false), "false"},
+                        {Value("abc"), "abc"}, {Value(), ""},         {Value(1e21), "1e+21"}};
   for (const auto& c : cases) EXPECT_EQ(c.value.asString(), c.text);
   EXPECT_EQ(Value("12").asInt(), 12);
   Value v;

@@ -215,10 +215,11 @@ TEST_F(ReaderTest, UnknownClassAnswersNullAndHooksRunAfterEveryReading) {
     Node* createNode(Node*, Reader*) override { throw std::bad_function_call(); }
   };
   library_->registerNodeLoader("Boom", createWithInit<Throwing>([](Throwing*) { return true; }));
-  EXPECT_THROW(reader->readNodeGraphFromString(
-                   R"({"format": "zo-scene", "version": 1, "root": {"class": "Node", "children": [{"class": "Boom"}]}})",
-                   nullptr, Size(480, 320)),
-               std::bad_function_call);
+  EXPECT_THROW(
+      reader->readNodeGraphFromString(
+          R"({"format": "zo-scene", "version": 1, "root": {"class": "Node", "children": [{"class": "Boom"}]}})",
+          nullptr, Size(480, 320)),
+      std::bad_function_call);
   EXPECT_EQ(hooks, 4);
   reader->release();
   stepFrames(1);
@@ -228,13 +229,19 @@ TEST_F(ReaderTest, UnknownClassAnswersNullAndHooksRunAfterEveryReading) {
 // Records every handler call as "<handler> <key> <value>".
 class EveryKindLoader : public NodeLoader {
  public:
-  void onHandlePropTypeCheck(Node*, Node*, const char* k, bool v, Reader*) override { put("check", k, v ? "true" : "false"); }
-  void onHandlePropTypeInteger(Node*, Node*, const char* k, int v, Reader*) override { put("int", k, std::to_string(v)); }
+  void onHandlePropTypeCheck(Node*, Node*, const char* k, bool v, Reader*) override {
+    put("check", k, v ? "true" : "false");
+  }
+  void onHandlePropTypeInteger(Node*, Node*, const char* k, int v, Reader*) override {
+    put("int", k, std::to_string(v));
+  }
   void onHandlePropTypeIntegerLabeled(Node*, Node*, const char* k, int v, Reader*) override {
     put("intLabeled", k, std::to_string(v));
   }
   void onHandlePropTypeFloat(Node*, Node*, const char* k, float v, Reader*) override { put("float", k, num(v)); }
-  void onHandlePropTypeFloatScale(Node*, Node*, const char* k, float v, Reader*) override { put("floatScale", k, num(v)); }
+  void onHandlePropTypeFloatScale(Node*, Node*, const char* k, float v, Reader*) override {
+    put("floatScale", k, num(v));
+  }
   void onHandlePropTypeDegrees(Node*, Node*, const char* k, float v, Reader*) override { put("degrees", k, num(v)); }
   void onHandlePropTypeByte(Node*, Node*, const char* k, unsigned char v, Reader*) override {
     put("byte", k, std::to_string(v));
@@ -242,7 +249,9 @@ class EveryKindLoader : public NodeLoader {
   void onHandlePropTypeColor3(Node*, Node*, const char* k, Color3B v, Reader*) override {
     put("color3", k, std::to_string(v.r) + "," + std::to_string(v.g) + "," + std::to_string(v.b));
   }
-  void onHandlePropTypePoint(Node*, Node*, const char* k, Vec2 v, Reader*) override { put("point", k, num(v.x) + "," + num(v.y)); }
+  void onHandlePropTypePoint(Node*, Node*, const char* k, Vec2 v, Reader*) override {
+    put("point", k, num(v.x) + "," + num(v.y));
+  }
   void onHandlePropTypePosition(Node*, Node*, const char* k, Vec2 v, Reader*) override {
     put("position", k, num(v.x) + "," + num(v.y));
   }
@@ -267,7 +276,9 @@ class EveryKindLoader : public NodeLoader {
   void onHandlePropTypeBlendFunc(Node*, Node*, const char* k, BlendFunc v, Reader*) override {
     put("blendFunc", k, std::to_string(v.src) + "," + std::to_string(v.dst));
   }
-  void onHandlePropTypeBlock(Node*, Node*, const char* k, BlockData* v, Reader*) override { put("block", k, v ? "data" : "none"); }
+  void onHandlePropTypeBlock(Node*, Node*, const char* k, BlockData* v, Reader*) override {
+    put("block", k, v ? "data" : "none");
+  }
   void onHandlePropTypeBlockControl(Node*, Node*, const char* k, BlockControlData* v, Reader*) override {
     put("blockControl", k, v ? std::to_string(v->controlEvents) : "none");
   }
@@ -318,22 +329,39 @@ TEST_F(ReaderTest, EveryKindReachesTheHandlerOfItsKindWithItsValue) {
       {"key": "w", "kind": "int"})"),
                                             nullptr, Size(480, 320)),
             nullptr);
-  EXPECT_EQ(log_, (std::vector<std::string>{
-                      "check a true", "int b -7", "intLabeled c 3", "float d 1.5", "floatScale e 6", "degrees f 90",
-                      "byte g 255", "color3 h 0,128,255", "point i 1,2", "position j 460,288", "size k 240,32",
-                      "scaleLock l 4,6", "text m hi", "string n there", "fontTTF o fonts/main.ttf",
-                      "spriteFrame p none", "texture q none", "flip r 10", "blendFunc s 0,771", "block t none",
-                      "blockControl u none", "int w 0"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"check a true",
+                                            "int b -7",
+                                            "intLabeled c 3",
+                                            "float d 1.5",
+                                            "floatScale e 6",
+                                            "degrees f 90",
+                                            "byte g 255",
+                                            "color3 h 0,128,255",
+                                            "point i 1,2",
+                                            "position j 460,288",
+                                            "size k 240,32",
+                                            "scaleLock l 4,6",
+                                            "text m hi",
+                                            "string n there",
+                                            "fontTTF o fonts/main.ttf",
+                                            "spriteFrame p none",
+                                            "texture q none",
+                                            "flip r 10",
+                                            "blendFunc s 0,771",
+                                            "block t none",
+                                            "blockControl u none",
+                                            "int w 0"}));
   EXPECT_EQ(LogCapture::count("unknown property kind 'nonsense' for 'v'"), 1u);
   reader->release();
 }
 
 TEST_F(ReaderTest, TextThatIsNotASceneFileAnswersNull) {
   auto* reader = new Reader(library_);
-  for (const char* text : {R"({"format": 1, "root": {"class": "Node"}})", R"({"format": {"a": 1}, "root": {"class": "Node"}})",
-                           R"({"format": ["zo-scene"], "root": {"class": "Node"}})", R"({"format": null, "root": {}})",
-                           R"({"format": "other", "root": {"class": "Node"}})", R"({"format": "zo-scene"})",
-                           R"(["zo-scene"])", R"("zo-scene")", "", "{"}) {
+  for (const char* text :
+       {R"({"format": 1, "root": {"class": "Node"}})", R"({"format": {"a": 1}, "root": {"class": "Node"}})",
+        R"({"format": ["zo-scene"], "root": {"class": "Node"}})", R"({"format": null, "root": {}})",
+        R"({"format": "other", "root": {"class": "Node"}})", R"({"format": "zo-scene"})", R"(["zo-scene"])",
+        R"("zo-scene")", "", "{"}) {
     LogCapture::clear();
     EXPECT_EQ(reader->readNodeGraphFromString(text, nullptr, Size(480, 320)), nullptr) << text;
     EXPECT_EQ(LogCapture::count("Reader: not a scene file", 6), 1u) << text;

@@ -39,9 +39,10 @@ constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 2
 ::testing::AssertionResult near(const Pixel& actual, const Pixel& expected) {
   for (int i = 0; i < 4; ++i) {
     if (std::abs(int(actual[i]) - int(expected[i])) > 1) {
-      return ::testing::AssertionFailure() << "(" << int(actual[0]) << ", " << int(actual[1]) << ", " << int(actual[2])
-                                           << ", " << int(actual[3]) << ") instead of (" << int(expected[0]) << ", "
-                                           << int(expected[1]) << ", " << int(expected[2]) << ", " << int(expected[3]) << ")";
+      return ::testing::AssertionFailure()
+             << "(" << int(actual[0]) << ", " << int(actual[1]) << ", " << int(actual[2]) << ", " << int(actual[3])
+             << ") instead of (" << int(expected[0]) << ", " << int(expected[1]) << ", " << int(expected[2]) << ", "
+             << int(expected[3]) << ")";
     }
   }
   return ::testing::AssertionSuccess();
@@ -79,9 +80,7 @@ class RenderTest : public ::testing::Test {
     scene_ = Scene::create();
     Director::getInstance()->runWithScene(scene_);
   }
-  Pixel at(int x, int y) {
-    return driver_.pixelAt(x, y);
-  }
+  Pixel at(int x, int y) { return driver_.pixelAt(x, y); }
   const Renderer::FrameStats& stats() const { return Director::getInstance()->getRenderer()->getFrameStats(); }
 
   engine::testing::Driver driver_;
@@ -120,16 +119,15 @@ TEST_F(RenderTest, SpriteFramesFromASheetRotatedOrNotAndFlipped) {
     Pixel topLeft, topRight, bottomLeft, bottomRight;
   };
   const Case cases[] = {
-      {false, false, false, kRed, kGreen, kBlue, kWhite},
-      {true, false, false, kRed, kGreen, kBlue, kWhite},
-      {false, true, false, kGreen, kRed, kWhite, kBlue},
-      {true, true, false, kGreen, kRed, kWhite, kBlue},
+      {false, false, false, kRed, kGreen, kBlue, kWhite}, {true, false, false, kRed, kGreen, kBlue, kWhite},
+      {false, true, false, kGreen, kRed, kWhite, kBlue},  {true, true, false, kGreen, kRed, kWhite, kBlue},
       {true, false, true, kBlue, kWhite, kRed, kGreen},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "rotated " << c.rotated << " flipX " << c.flipX << " flipY " << c.flipY);
     scene_->removeAllChildren();
-    SpriteFrame* frame = SpriteFrame::createWithTexture(sheet, Rect(c.rotated ? 8 : 0, 0, 8, 8), c.rotated, Vec2::ZERO, Size(8, 8));
+    SpriteFrame* frame =
+        SpriteFrame::createWithTexture(sheet, Rect(c.rotated ? 8 : 0, 0, 8, 8), c.rotated, Vec2::ZERO, Size(8, 8));
     Sprite* s = Sprite::createWithSpriteFrame(frame);
     s->setAnchorPoint(Vec2::ZERO);
     s->setPosition(10, 10);  // pixels 10..17
@@ -148,7 +146,8 @@ TEST_F(RenderTest, SpriteFramesFromASheetRotatedOrNotAndFlipped) {
 TEST_F(RenderTest, TrimmedFrameSitsAtItsOffset) {
   Texture2D* sheet = texture("trimmed", 4, 4, [](int, int) { return kGreen; });
   // A 4 x 4 part of a 12 x 8 picture, 2 points right of its middle and 1 up.
-  Sprite* s = Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(sheet, Rect(0, 0, 4, 4), false, Vec2(2, 1), Size(12, 8)));
+  Sprite* s = Sprite::createWithSpriteFrame(
+      SpriteFrame::createWithTexture(sheet, Rect(0, 0, 4, 4), false, Vec2(2, 1), Size(12, 8)));
   s->setAnchorPoint(Vec2::ZERO);
   s->setPosition(20, 20);
   scene_->addChild(s);
@@ -172,7 +171,8 @@ TEST_F(RenderTest, NineSliceKeepsItsCornersAtAnySize) {
   for (const Size size : {Size(20, 14), Size(40, 30), Size(6, 6)}) {
     SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height);
     scene_->removeAllChildren();
-    Scale9Sprite* s = Scale9Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(t, Rect(0, 0, 6, 6)), Rect(2, 2, 2, 2));
+    Scale9Sprite* s =
+        Scale9Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(t, Rect(0, 0, 6, 6)), Rect(2, 2, 2, 2));
     s->setPreferredSize(size);
     s->setAnchorPoint(Vec2::ZERO);
     s->setPosition(4, 4);
@@ -195,7 +195,8 @@ TEST_F(RenderTest, NineSliceKeepsItsCornersAtAnySize) {
 
 TEST_F(RenderTest, NineSliceShrinksCornersThatDoNotFit) {
   Texture2D* t = texture("nine-small", 6, 6, [](int x, int y) { return x < 3 ? kRed : kGreen; });
-  Scale9Sprite* s = Scale9Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(t, Rect(0, 0, 6, 6)), Rect(3, 2, 0, 2));
+  Scale9Sprite* s =
+      Scale9Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(t, Rect(0, 0, 6, 6)), Rect(3, 2, 0, 2));
   s->setPreferredSize(Size(4, 6));
   s->setAnchorPoint(Vec2::ZERO);
   s->setPosition(10, 10);
@@ -365,7 +366,8 @@ TEST_F(RenderTest, ProgressTimerBarAndRadial) {
     scene_->addChild(p);
     driver_.step();
     for (const auto& [point, colour] : c.expect) {
-      EXPECT_TRUE(near(at(10 + static_cast<int>(point.x), 10 + static_cast<int>(point.y)), colour)) << point.x << ", " << point.y;
+      EXPECT_TRUE(near(at(10 + static_cast<int>(point.x), 10 + static_cast<int>(point.y)), colour))
+          << point.x << ", " << point.y;
     }
   }
 }
@@ -390,8 +392,8 @@ TEST_F(RenderTest, LabelDrawsItsGlyphsWithOutlineAndShadow) {
   label->enableOutline(Color4B(0, 0, 255, 255), 1);
   label->enableShadow(Color4B(0, 255, 0, 255), Size(4, -4));
   driver_.step();
-  EXPECT_GT(count([](int r, int g, int b) { return b > 200 && r < 50; }), 50);   // the outline
-  EXPECT_GT(count([](int r, int g, int b) { return g > 200 && r < 50; }), 50);   // the shadow
+  EXPECT_GT(count([](int r, int g, int b) { return b > 200 && r < 50; }), 50);  // the outline
+  EXPECT_GT(count([](int r, int g, int b) { return g > 200 && r < 50; }), 50);  // the shadow
   EXPECT_GT(count([](int r, int g, int b) { return r > 200 && g < 50 && b < 50; }), red / 2);
 }
 
@@ -484,8 +486,9 @@ TEST_F(RenderTest, LostContextReloadsTexturesAndBuiltInProgramsButNotOthers) {
   plain->setPosition(20, 20);
   scene_->addChild(plain);
   // A program of its own whose owner does not rebuild it.
-  GLProgram* own = GLProgram::createWithByteArrays(GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR)->getVertexSource(),
-                                                   "precision lowp float;\nvoid main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }\n");
+  GLProgram* own = GLProgram::createWithByteArrays(
+      GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR)->getVertexSource(),
+      "precision lowp float;\nvoid main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }\n");
   ASSERT_NE(own, nullptr);
   Sprite* custom = Sprite::createWithTexture(t);
   custom->setGLProgramState(GLProgramState::create(own));

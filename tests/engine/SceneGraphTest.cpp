@@ -274,14 +274,16 @@ TEST_F(SceneGraphTest, CachedTransformsFollowEveryChangeOfTheNodeItsAncestorsAnd
       {"the middle's size under a fraction", [&] { middle->setContentSize(Size(200, 40)); }},
       {"the leaf moved by x", [&] { leaf->setPositionX(9); }},
       {"the leaf scaled by y", [&] { leaf->setScaleY(3); }},
-      {"a reparent", [&] {
+      {"a reparent",
+       [&] {
          leaf->retain();
          leaf->removeFromParent();
          other->addChild(leaf);
          leaf->release();
        }},
       {"the new parent's parent moved", [&] { root->setPosition(100, 0); }},
-      {"a removal", [&] {
+      {"a removal",
+       [&] {
          leaf->retain();
          leaf->removeFromParent();
          leaf->autorelease();
@@ -302,7 +304,9 @@ TEST_F(SceneGraphTest, AHitTestInTheFrameOfAMoveSeesTheMovedAncestor) {
   tile->setContentSize(Size(20, 20));
   board->addChild(tile);
   scene->addChild(board);
-  auto hit = [&](Vec2 world) { return Rect(Vec2::ZERO, tile->getContentSize()).containsPoint(tile->convertToNodeSpace(world)); };
+  auto hit = [&](Vec2 world) {
+    return Rect(Vec2::ZERO, tile->getContentSize()).containsPoint(tile->convertToNodeSpace(world));
+  };
   ASSERT_TRUE(hit(Vec2(10, 10)));  // the transforms are cached from here on
   board->runAction(MoveBy::create(1.0f / 60, Vec2(100, 0)));
   std::vector<bool> seen;  // the update runs after the actions of its frame

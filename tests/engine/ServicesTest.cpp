@@ -117,13 +117,15 @@ class FakeTransport : public HttpTransport {
   void perform(const Request& request, bool, Done done) override {
     requests.push_back(request);
     auto* scheduler = Director::getInstance()->getScheduler();
-    scheduler->scheduleOnce([done](float) {
-      Result r;
-      r.succeeded = true;
-      r.status = 200;
-      r.body = {'o', 'k'};
-      done(r);
-    }, this, 0.0f, "answer" + std::to_string(requests.size()));
+    scheduler->scheduleOnce(
+        [done](float) {
+          Result r;
+          r.succeeded = true;
+          r.status = 200;
+          r.body = {'o', 'k'};
+          done(r);
+        },
+        this, 0.0f, "answer" + std::to_string(requests.size()));
   }
   std::vector<Request> requests;
 };
@@ -136,8 +138,9 @@ TEST_F(ServicesTest, HttpAnswersArriveOnTheEngineThreadAndOtherSchemesFail) {
     auto* request = new HttpRequest();
     request->setUrl(url);
     request->setResponseCallback([&](HttpClient*, HttpResponse* response) {
-      results.push_back(std::to_string(response->isSucceed()) + ":" + std::to_string(response->getResponseCode()) + ":" +
-                        std::string(response->getBody().begin(), response->getBody().end()) + response->getErrorBuffer());
+      results.push_back(std::to_string(response->isSucceed()) + ":" + std::to_string(response->getResponseCode()) +
+                        ":" + std::string(response->getBody().begin(), response->getBody().end()) +
+                        response->getErrorBuffer());
     });
     HttpClient::getInstance()->send(request);
     request->release();

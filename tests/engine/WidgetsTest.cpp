@@ -56,7 +56,8 @@ TEST_F(WidgetsTest, WidgetTouchPhasesAndVisibilityOfAncestors) {
   w->setTouchEnabled(true);
   holder->addChild(w);
   std::vector<std::string> events;
-  w->addTouchEventListener([&](Ref*, Widget::TouchEventType t) { events.push_back(std::to_string(static_cast<int>(t))); });
+  w->addTouchEventListener(
+      [&](Ref*, Widget::TouchEventType t) { events.push_back(std::to_string(static_cast<int>(t))); });
   w->addClickEventListener([&](Ref*) { events.push_back("click"); });
   tap(Vec2(60, 80));
   EXPECT_EQ(events, (std::vector<std::string>{"0", "2", "click"}));

@@ -11,9 +11,7 @@ FakeJavaVM::FakeJavaVM(jint getEnvResult, bool attachSucceeds)
   holder_.owner = this;
 }
 
-FakeJavaVM& FakeJavaVM::of(JavaVM* vm) {
-  return *reinterpret_cast<Holder*>(vm)->owner;
-}
+FakeJavaVM& FakeJavaVM::of(JavaVM* vm) { return *reinterpret_cast<Holder*>(vm)->owner; }
 
 jint JNICALL FakeJavaVM::getEnv(JavaVM* vm, void** env, jint) {
   FakeJavaVM& fake = of(vm);

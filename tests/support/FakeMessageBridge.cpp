@@ -15,7 +15,8 @@ namespace {
 bool parseAsyncRequest(const std::string& tag, const std::string& text, std::string& callbackTag, std::string& inner) {
   if (text.empty() || text.front() != '{') return false;
   const auto json = nlohmann::json::parse(text, nullptr, false);
-  if (!json.is_object() || json.size() != 2 || !json.contains("callback_tag") || !json.contains("message")) return false;
+  if (!json.is_object() || json.size() != 2 || !json.contains("callback_tag") || !json.contains("message"))
+    return false;
   if (!json["callback_tag"].is_string() || !json["message"].is_string()) return false;
   const auto candidate = json["callback_tag"].get<std::string>();
   if (candidate.size() <= tag.size() || candidate.compare(0, tag.size(), tag) != 0) return false;
@@ -33,9 +34,8 @@ bool parseAsyncRequest(const std::string& tag, const std::string& text, std::str
 FakeMessageBridge::FakeMessageBridge() : FakeMessageBridge(logger) {}
 
 FakeMessageBridge::FakeMessageBridge(zo::core::ILogger& bridgeLogger)
-    : zo::core::MessageBridgeCpp(bridgeLogger, [this](const std::string& tag, const std::string& message) {
-        return send(tag, message);
-      }) {}
+    : zo::core::MessageBridgeCpp(
+          bridgeLogger, [this](const std::string& tag, const std::string& message) { return send(tag, message); }) {}
 
 void FakeMessageBridge::reply(const std::string& tag, const std::string& text) { replies_[tag].push_back(text); }
 

@@ -40,7 +40,7 @@ class FakeMessageBridge : private detail::FakeMessageBridgeLog, public zo::core:
     std::string tag;      // request tag; for a delivery, the delivered tag
     std::string message;  // for an async request, the caller's message (the request's "message")
     std::string callbackTag;
-    std::string reply;    // what a call returned
+    std::string reply;  // what a call returned
   };
   enum class AsyncMode { Manual, Inline, Later };
   using Responder = std::function<std::optional<std::string>(const std::string& tag, const std::string& message)>;

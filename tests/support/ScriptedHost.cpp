@@ -10,7 +10,9 @@ using desktop::HostControl;
 
 void ScriptedHost::reset(const Json& config) { HostControl::reset(config.dump()); }
 
-void ScriptedHost::configure(const std::string& plugin, const Json& knobs) { HostControl::configure(plugin, knobs.dump()); }
+void ScriptedHost::configure(const std::string& plugin, const Json& knobs) {
+  HostControl::configure(plugin, knobs.dump());
+}
 
 void ScriptedHost::script(const Json& rule) { HostControl::script(rule.dump()); }
 
@@ -26,11 +28,15 @@ void ScriptedHost::fireDelayed(int id) { HostControl::fireDelayed(id); }
 
 ScriptedHost::Json ScriptedHost::pending() const { return Json::parse(HostControl::pending()); }
 
-ScriptedHost::Json ScriptedHost::state(const std::string& plugin) const { return Json::parse(HostControl::state(plugin)); }
+ScriptedHost::Json ScriptedHost::state(const std::string& plugin) const {
+  return Json::parse(HostControl::state(plugin));
+}
 
 ScriptedHost::Json ScriptedHost::violations() const { return Json::parse(HostControl::violations()); }
 
-ScriptedHost::Json ScriptedHost::transcript(long long fromSeq) const { return Json::parse(HostControl::transcript(fromSeq)); }
+ScriptedHost::Json ScriptedHost::transcript(long long fromSeq) const {
+  return Json::parse(HostControl::transcript(fromSeq));
+}
 
 ScriptedHost::Json ScriptedHost::transcriptRaw(long long fromSeq) const {
   return Json::parse(HostControl::transcriptRaw(fromSeq));

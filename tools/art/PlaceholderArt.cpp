@@ -26,12 +26,12 @@ struct Colour {
 };
 
 enum class Kind {
-  Tile,    // a picture tile: its own hue and its number
-  Blank,   // the empty tile behind the pictures
-  Button,  // a rounded button with a caption
-  Panel,   // a rounded panel with a border (nine-slice friendly: plain middle)
-  Icon,    // a disc with a short caption
-  Bar,     // a flat bar (progress fills and tracks)
+  Tile,      // a picture tile: its own hue and its number
+  Blank,     // the empty tile behind the pictures
+  Button,    // a rounded button with a caption
+  Panel,     // a rounded panel with a border (nine-slice friendly: plain middle)
+  Icon,      // a disc with a short caption
+  Bar,       // a flat bar (progress fills and tracks)
   Backdrop,  // a screen background: a vertical gradient with a faint diagonal pattern
 };
 
@@ -185,7 +185,8 @@ float roundedCoverage(float x, float y, float x0, float y0, float x1, float y1, 
 void fillRounded(Canvas& c, int ox, int oy, int w, int h, float inset, float radius, Colour top, Colour bottom) {
   for (int y = 0; y < h; ++y) {
     const float t = h > 1 ? static_cast<float>(y) / (h - 1) : 0;
-    const Colour col{static_cast<std::uint8_t>(top.r + (bottom.r - top.r) * t), static_cast<std::uint8_t>(top.g + (bottom.g - top.g) * t),
+    const Colour col{static_cast<std::uint8_t>(top.r + (bottom.r - top.r) * t),
+                     static_cast<std::uint8_t>(top.g + (bottom.g - top.g) * t),
                      static_cast<std::uint8_t>(top.b + (bottom.b - top.b) * t)};
     for (int x = 0; x < w; ++x) {
       const float a = roundedCoverage(x + 0.5f, y + 0.5f, inset, inset, w - inset, h - inset, radius);
@@ -321,7 +322,8 @@ bool writeSheet(const Sheet& sheet, const std::string& folder, FT_Face face) {
   if (!saved) return false;
 
   std::ofstream plist(folder + "/" + sheet.name + ".plist");
-  plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n    <key>frames</key>\n    <dict>\n";
+  plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n    <key>frames</key>\n    "
+           "<dict>\n";
   for (const Placed& p : placed) {
     const int w = p.picture->width, h = p.picture->height;
     plist << "        <key>" << p.picture->name << "</key>\n        <dict>\n"
@@ -334,7 +336,8 @@ bool writeSheet(const Sheet& sheet, const std::string& folder, FT_Face face) {
   }
   plist << "    </dict>\n    <key>metadata</key>\n    <dict>\n        <key>format</key><integer>2</integer>\n"
         << "        <key>textureFileName</key><string>" << sheet.name << ".png</string>\n"
-        << "        <key>size</key><string>{" << width << "," << height << "}</string>\n    </dict>\n</dict>\n</plist>\n";
+        << "        <key>size</key><string>{" << width << "," << height
+        << "}</string>\n    </dict>\n</dict>\n</plist>\n";
   return static_cast<bool>(plist);
 }
 

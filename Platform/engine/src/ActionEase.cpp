@@ -47,9 +47,7 @@ void ActionEase::stop() {
   ActionInterval::stop();
 }
 
-void ActionEase::update(float t) {
-  inner_->update(t <= 0.0f || t >= 1.0f ? t : ease(t));
-}
+void ActionEase::update(float t) { inner_->update(t <= 0.0f || t >= 1.0f ? t : ease(t)); }
 
 EaseSineIn* EaseSineIn::create(ActionInterval* action) {
   return makeEase<EaseSineIn>(action, [](EaseSineIn*) {});

@@ -102,9 +102,7 @@ void ScaleBy::startWithTarget(Node* target) {
 }
 
 ScaleBy* ScaleBy::clone() const { return create(duration_, byX_, byY_); }
-ScaleBy* ScaleBy::reverse() const {
-  return create(duration_, byX_ != 0 ? 1 / byX_ : 0, byY_ != 0 ? 1 / byY_ : 0);
-}
+ScaleBy* ScaleBy::reverse() const { return create(duration_, byX_ != 0 ? 1 / byX_ : 0, byY_ != 0 ? 1 / byY_ : 0); }
 
 // --- MoveBy / MoveTo --------------------------------------------------------------------------
 

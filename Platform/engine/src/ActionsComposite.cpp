@@ -141,9 +141,7 @@ void Sequence::update(float t) {
 
 Sequence* Sequence::clone() const { return createWithTwoActions(actions_[0]->clone(), actions_[1]->clone()); }
 
-Sequence* Sequence::reverse() const {
-  return createWithTwoActions(actions_[1]->reverse(), actions_[0]->reverse());
-}
+Sequence* Sequence::reverse() const { return createWithTwoActions(actions_[1]->reverse(), actions_[0]->reverse()); }
 
 // --- Spawn ------------------------------------------------------------------------------------
 

@@ -33,9 +33,7 @@ Clock::LocalTime fromTm(const std::tm& t) {
 
 }  // namespace
 
-std::int64_t Clock::nowMicros() {
-  return manualTime.load() ? manualMicros.load() : systemMicros();
-}
+std::int64_t Clock::nowMicros() { return manualTime.load() ? manualMicros.load() : systemMicros(); }
 
 double Clock::now() { return static_cast<double>(nowMicros()) / 1e6; }
 

@@ -55,7 +55,8 @@ void SpriteLoader::onHandlePropTypeFlip(Node* node, Node* parent, const char* ke
   NodeLoader::onHandlePropTypeFlip(node, parent, key, value, reader);
 }
 
-void SpriteLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const char* key, BlendFunc value, Reader* reader) {
+void SpriteLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const char* key, BlendFunc value,
+                                             Reader* reader) {
   if (is(key, "blendFunc")) return static_cast<Sprite*>(node)->setBlendFunc(value);
   NodeLoader::onHandlePropTypeBlendFunc(node, parent, key, value, reader);
 }
@@ -101,7 +102,8 @@ void LabelLoader::onHandlePropTypeString(Node* node, Node* parent, const char* k
   NodeLoader::onHandlePropTypeString(node, parent, key, value, reader);
 }
 
-void LabelLoader::onHandlePropTypeFontTTF(Node* node, Node* parent, const char* key, const char* value, Reader* reader) {
+void LabelLoader::onHandlePropTypeFontTTF(Node* node, Node* parent, const char* key, const char* value,
+                                          Reader* reader) {
   if (is(key, "fontName")) return static_cast<Label*>(node)->setFontName(value);
   NodeLoader::onHandlePropTypeFontTTF(node, parent, key, value, reader);
 }
@@ -133,7 +135,8 @@ void LabelLoader::onHandlePropTypeColor3(Node* node, Node* parent, const char* k
 
 ButtonLoader* ButtonLoader::loader() { return makeLoader<ButtonLoader>(); }
 
-void ButtonLoader::onHandlePropTypeString(Node* node, Node* parent, const char* key, const char* value, Reader* reader) {
+void ButtonLoader::onHandlePropTypeString(Node* node, Node* parent, const char* key, const char* value,
+                                          Reader* reader) {
   if (is(key, "titleText")) return static_cast<Button*>(node)->setTitleText(value);
   WidgetLoader::onHandlePropTypeString(node, parent, key, value, reader);
 }
@@ -185,7 +188,8 @@ void ControlButtonLoader::onHandlePropTypeText(Node* node, Node* parent, const c
 
 void ControlButtonLoader::onHandlePropTypeFontTTF(Node* node, Node* parent, const char* key, const char* value,
                                                   Reader* reader) {
-  if (is(key, "titleTTF")) return static_cast<ControlButton*>(node)->setTitleTTFForState(value, ControlButton::State::NORMAL);
+  if (is(key, "titleTTF"))
+    return static_cast<ControlButton*>(node)->setTitleTTFForState(value, ControlButton::State::NORMAL);
   LayerLoader::onHandlePropTypeFontTTF(node, parent, key, value, reader);
 }
 
@@ -219,8 +223,10 @@ void ControlButtonLoader::onHandlePropTypeSize(Node* node, Node* parent, const c
   LayerLoader::onHandlePropTypeSize(node, parent, key, value, reader);
 }
 
-void ControlButtonLoader::onHandlePropTypeBlockControl(Node* node, Node*, const char*, BlockControlData* value, Reader*) {
-  if (value) static_cast<ControlButton*>(node)->addHandler(value->target, value->selControlHandler, value->controlEvents);
+void ControlButtonLoader::onHandlePropTypeBlockControl(Node* node, Node*, const char*, BlockControlData* value,
+                                                       Reader*) {
+  if (value)
+    static_cast<ControlButton*>(node)->addHandler(value->target, value->selControlHandler, value->controlEvents);
 }
 
 }  // namespace engine

@@ -19,7 +19,9 @@ Director* Director::getInstance() {
 }
 
 Director::Director()
-    : scheduler_(new Scheduler()), actionManager_(new ActionManager()), eventDispatcher_(new EventDispatcher()),
+    : scheduler_(new Scheduler()),
+      actionManager_(new ActionManager()),
+      eventDispatcher_(new EventDispatcher()),
       renderer_(new Renderer()) {
   scheduler_->scheduleUpdate(actionManager_, Scheduler::PRIORITY_SYSTEM, false);
 }

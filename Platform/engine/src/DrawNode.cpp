@@ -72,10 +72,12 @@ void DrawNode::draw() {
     addFan(v, idx, s.to, s.radius, angle - kPi / 2, angle + kPi / 2, kDiscSides / 2, color);
   }
   for (const Dot& d : dots_) {
-    addFan(v, idx, d.position, d.radius, 0, 2 * kPi, kDiscSides, render::faded(render::premultiplied(d.color), opacity));
+    addFan(v, idx, d.position, d.radius, 0, 2 * kPi, kDiscSides,
+           render::faded(render::premultiplied(d.color), opacity));
   }
   render::toWorld(renderer->getTransform(), v.data(), v.size());
-  renderer->drawTriangles(nullptr, programState_, BlendFunc::ALPHA_PREMULTIPLIED, v.data(), v.size(), idx.data(), idx.size());
+  renderer->drawTriangles(nullptr, programState_, BlendFunc::ALPHA_PREMULTIPLIED, v.data(), v.size(), idx.data(),
+                          idx.size());
 }
 
 void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color) {

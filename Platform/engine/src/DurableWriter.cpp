@@ -124,7 +124,8 @@ bool DurableWriter::startLocked() {
   try {
     std::thread([this] { run(); }).detach();
   } catch (const std::system_error& e) {
-    logWithPriority(LogPriority::Error, kLogTag, "DurableFile: no writer thread (%s); writing on the engine thread", e.what());
+    logWithPriority(LogPriority::Error, kLogTag, "DurableFile: no writer thread (%s); writing on the engine thread",
+                    e.what());
     return false;
   }
   running_ = true;
@@ -222,7 +223,8 @@ void DurableWriter::reset() {
 }
 
 void DurableWriter::reportFailure(const std::string& path) {
-  logWithPriority(LogPriority::Error, kLogTag, "DurableFile: failed to write %s; trying again next frame", path.c_str());
+  logWithPriority(LogPriority::Error, kLogTag, "DurableFile: failed to write %s; trying again next frame",
+                  path.c_str());
   Scheduler* scheduler = Director::getInstance()->getScheduler();
   if (!scheduler->isScheduled(kRetryKey, this)) {
     scheduler->schedule([this](float) { retryFailed(); }, this, 0.0f, false, kRetryKey);

@@ -47,7 +47,9 @@ void EditBox::openKeyboard() {
 }
 
 void EditBox::typeText(const std::string& text) {
-  text_ = maxLength_ >= 0 && text.size() > static_cast<std::size_t>(maxLength_) ? text.substr(0, static_cast<std::size_t>(maxLength_)) : text;
+  text_ = maxLength_ >= 0 && text.size() > static_cast<std::size_t>(maxLength_)
+              ? text.substr(0, static_cast<std::size_t>(maxLength_))
+              : text;
   if (delegate_) delegate_->editBoxTextChanged(this, text_);
 }
 

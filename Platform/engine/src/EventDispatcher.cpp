@@ -103,7 +103,8 @@ EventDispatcher::DispatchScope::~DispatchScope() {
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
   std::vector<EventListener*> doomed;
   for (EventListener* l : listeners_) {
-    if (l->getType() == EventListener::Type::CUSTOM && static_cast<EventListenerCustom*>(l)->getEventName() == eventName) {
+    if (l->getType() == EventListener::Type::CUSTOM &&
+        static_cast<EventListenerCustom*>(l)->getEventName() == eventName) {
       doomed.push_back(l);
     }
   }
@@ -339,8 +340,7 @@ void EventDispatcher::dispatchTouch(EventTouch::EventCode code, Touch* touch) {
         case EventTouch::EventCode::CANCELLED:
           if (listener->onTouchCancelled) listener->onTouchCancelled(touch, &event);
           break;
-        case EventTouch::EventCode::BEGAN:
-          break;
+        case EventTouch::EventCode::BEGAN: break;
       }
     });
     if (listener->isSwallowTouches()) break;

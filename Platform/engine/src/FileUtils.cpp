@@ -205,7 +205,8 @@ ValueMap FileUtils::getValueMapFromData(const std::string& text) const {
   if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
     // The depth limit also bounds the recursive walk below.
     if (doc.ErrorID() == tinyxml2::XML_ELEMENT_DEPTH_EXCEEDED) {
-      logWithPriority(LogPriority::Error, kLogTag, "FileUtils: a property list nests deeper than 98 elements; not read");
+      logWithPriority(LogPriority::Error, kLogTag,
+                      "FileUtils: a property list nests deeper than 98 elements; not read");
     }
     return {};
   }
@@ -218,7 +219,8 @@ ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
   const std::string text = getStringFromFile(filename);
   if (text.empty()) return {};
   ValueMap map = getValueMapFromData(text);
-  if (map.empty()) logWithPriority(LogPriority::Warn, kLogTag, "FileUtils: %s is not a property-list dictionary", filename.c_str());
+  if (map.empty())
+    logWithPriority(LogPriority::Warn, kLogTag, "FileUtils: %s is not a property-list dictionary", filename.c_str());
   return map;
 }
 
@@ -240,8 +242,8 @@ bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::strin
   std::string temp = join(folder, "." + base + kTemporaryInfix + "XXXXXX");
   int fd = ::mkstemp(temp.data());
   if (fd < 0) {
-    logWithPriority(LogPriority::Error, kLogTag, "FileUtils: cannot create a temporary file for %s: %s", fullPath.c_str(),
-                    std::strerror(errno));
+    logWithPriority(LogPriority::Error, kLogTag, "FileUtils: cannot create a temporary file for %s: %s",
+                    fullPath.c_str(), std::strerror(errno));
     return false;
   }
   bool ok = true;
@@ -261,7 +263,8 @@ bool FileUtils::writeBytes(const char* bytes, std::size_t size, const std::strin
   ok = (::close(fd) == 0) && ok;
   ok = ok && std::rename(temp.c_str(), fullPath.c_str()) == 0;
   if (!ok) {
-    logWithPriority(LogPriority::Error, kLogTag, "FileUtils: writing %s failed: %s", fullPath.c_str(), std::strerror(errno));
+    logWithPriority(LogPriority::Error, kLogTag, "FileUtils: writing %s failed: %s", fullPath.c_str(),
+                    std::strerror(errno));
     ::unlink(temp.c_str());
     return false;
   }
@@ -291,7 +294,8 @@ void FileUtils::removeStaleTemporariesOnce(const std::string& folder) {
     if (::unlink(it->path().c_str()) == 0) ++removed;
   }
   if (removed > 0) {
-    logWithPriority(LogPriority::Info, kLogTag, "FileUtils: removed %d stale temporary file(s) in %s", removed, folder.c_str());
+    logWithPriority(LogPriority::Info, kLogTag, "FileUtils: removed %d stale temporary file(s) in %s", removed,
+                    folder.c_str());
   }
 }
 

@@ -181,7 +181,8 @@ GLProgram* GLProgram::createWithByteArrays(const std::string& vertexSource, cons
 GLProgram::~GLProgram() { deleteGL(); }
 
 bool GLProgram::isGLCurrent() const {
-  return glProgram_ != 0 && generation_ == render::GLContext::get().generation() && render::GLContext::get().isCurrent();
+  return glProgram_ != 0 && generation_ == render::GLContext::get().generation() &&
+         render::GLContext::get().isCurrent();
 }
 
 void GLProgram::deleteGL() {
@@ -268,7 +269,8 @@ bool GLProgram::link() {
     shader = 0;
   }
   if (ok != GL_TRUE) {
-    logWithPriority(LogPriority::Error, kLogTag, "GLProgram: the program does not link: %s", programLog(glProgram_).c_str());
+    logWithPriority(LogPriority::Error, kLogTag, "GLProgram: the program does not link: %s",
+                    programLog(glProgram_).c_str());
     linked_ = false;
     return false;
   }

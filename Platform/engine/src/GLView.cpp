@@ -86,12 +86,8 @@ void GLView::updateDesignResolution() {
       scaleX_ = sx;
       scaleY_ = sy;
       break;
-    case ResolutionPolicy::NO_BORDER:
-      scaleX_ = scaleY_ = std::max(sx, sy);
-      break;
-    case ResolutionPolicy::SHOW_ALL:
-      scaleX_ = scaleY_ = std::min(sx, sy);
-      break;
+    case ResolutionPolicy::NO_BORDER: scaleX_ = scaleY_ = std::max(sx, sy); break;
+    case ResolutionPolicy::SHOW_ALL: scaleX_ = scaleY_ = std::min(sx, sy); break;
     case ResolutionPolicy::FIXED_HEIGHT:
       scaleX_ = scaleY_ = sy;
       windowSize_ = Size(frameSize_.width / sy, designSize_.height);
@@ -100,8 +96,7 @@ void GLView::updateDesignResolution() {
       scaleX_ = scaleY_ = sx;
       windowSize_ = Size(designSize_.width, frameSize_.height / sx);
       break;
-    case ResolutionPolicy::UNKNOWN:
-      break;
+    case ResolutionPolicy::UNKNOWN: break;
   }
 }
 

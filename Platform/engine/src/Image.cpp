@@ -42,7 +42,8 @@ bool Image::initWithImageData(const std::uint8_t* data, std::size_t length) {
 bool Image::initWithRawData(const std::uint8_t* data, std::size_t length, int width, int height, int bitsPerComponent,
                             bool premultipliedAlpha) {
   ENGINE_ASSERT(bitsPerComponent == 8, "8 bits per component only");
-  const std::size_t needed = static_cast<std::size_t>(width > 0 ? width : 0) * static_cast<std::size_t>(height > 0 ? height : 0) * 4;
+  const std::size_t needed =
+      static_cast<std::size_t>(width > 0 ? width : 0) * static_cast<std::size_t>(height > 0 ? height : 0) * 4;
   if (bitsPerComponent != 8 || width <= 0 || height <= 0 || !data || length < needed) return false;
   width_ = width;
   height_ = height;

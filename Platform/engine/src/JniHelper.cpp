@@ -28,9 +28,11 @@ void reportMissing(jni::CallStatus status, const char* className, const char* me
 
 // The host activity's static helpers.
 enum class ActivityMethod : std::size_t { GetScreenDpi, Count };
-constinit jni::StaticMethods<ActivityMethod> activity{"com/zo/sim/HostActivity", {
-    {ActivityMethod::GetScreenDpi, "getScreenDpi", "()F"},
-}, &reportMissing};
+constinit jni::StaticMethods<ActivityMethod> activity{"com/zo/sim/HostActivity",
+                                                      {
+                                                          {ActivityMethod::GetScreenDpi, "getScreenDpi", "()F"},
+                                                      },
+                                                      &reportMissing};
 
 }  // namespace
 
@@ -71,9 +73,11 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
   std::call_once(engine::loadOnce, [env] {
     if (!engine::nativeMain) return;
     // Nothing may cross back into the VM's System.load.
-    engine::guarded([env] { engine::nativeMain(env); }, [](const char* error) {
-      engine::logWithPriority(engine::LogPriority::Error, engine::kLogTag, "JNI_OnLoad: the start hook threw: %s", error);
-    });
+    engine::guarded([env] { engine::nativeMain(env); },
+                    [](const char* error) {
+                      engine::logWithPriority(engine::LogPriority::Error, engine::kLogTag,
+                                              "JNI_OnLoad: the start hook threw: %s", error);
+                    });
   });
   return engine::jni::kVersion;
 }
@@ -82,5 +86,4 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 JNIEXPORT void JNICALL Java_com_zo_sim_HostActivity_nativeSetActivity(JNIEnv*, jobject self) {
   engine::JniHelper::setActivity(self);
 }
-
 }

@@ -30,8 +30,8 @@ std::size_t charLength(const std::string& text, std::size_t i) {
 
 Label* Label::create() { return createDefault<Label>(); }
 
-Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,
-                            TextHAlignment h, TextVAlignment v) {
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            const Size& dimensions, TextHAlignment h, TextVAlignment v) {
   return createWithInit<Label>([&](Label* l) {
     if (!l->init()) return false;
     l->fontName_ = fontFile;
@@ -141,8 +141,9 @@ std::vector<std::string> Label::breakLines(float size) const {
   // Code points per line; no line needs more than the whole text, so the count is capped there
   // (a tiny size or a huge width would not fit a size_t).
   const float fit = width / (kAdvance * size) + 1e-4f;
-  const std::size_t perLine =
-      !(fit >= 1) ? 1 : fit > static_cast<float>(text_.size()) ? text_.size() + 1 : static_cast<std::size_t>(fit);
+  const std::size_t perLine = !(fit >= 1)                              ? 1
+                              : fit > static_cast<float>(text_.size()) ? text_.size() + 1
+                                                                       : static_cast<std::size_t>(fit);
   std::vector<std::string> lines;
   for (const auto& paragraph : paragraphs) {
     if (codePoints(paragraph) <= perLine) {
@@ -236,6 +237,8 @@ void Label::layout() {
   setContent(measured);
 }
 
-std::string Label::getDescription() const { return "<Label | Tag = " + std::to_string(getTag()) + ", Label = '" + text_ + "'>"; }
+std::string Label::getDescription() const {
+  return "<Label | Tag = " + std::to_string(getTag()) + ", Label = '" + text_ + "'>";
+}
 
 }  // namespace engine

@@ -31,7 +31,8 @@ void decode(const std::string& text, std::u32string& out) {
       continue;
     }
     char32_t cp = n == 1 ? c : c & (0x7F >> n);
-    for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+    for (int k = 1; k < n; ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
     out.push_back(cp);
     i += static_cast<std::size_t>(n);
   }
@@ -56,7 +57,8 @@ void Label::draw() {
   const int pixels = static_cast<int>(std::lround(size * scale));
   render::FontAtlas* fill = render::FontAtlas::get(fontName_, pixels, 0);
   if (!fill) return;
-  const int outlinePixels = outlineSize_ > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(outlineSize_) * scale))) : 0;
+  const int outlinePixels =
+      outlineSize_ > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(outlineSize_) * scale))) : 0;
   render::FontAtlas* outline = outlinePixels > 0 ? render::FontAtlas::get(fontName_, pixels, outlinePixels) : nullptr;
 
   const Color3B tint = getDisplayedColor();
@@ -106,7 +108,8 @@ void Label::draw() {
       const auto* g = fill->glyph(c);
       if (!g) continue;
       const auto* back = outline ? outline->glyph(c) : g;
-      if (shadowEnabled_ && back) addGlyph(shadowQuads, *back, penX, baseline, Vec2(shadowOffset_.width, shadowOffset_.height), shadowColor);
+      if (shadowEnabled_ && back)
+        addGlyph(shadowQuads, *back, penX, baseline, Vec2(shadowOffset_.width, shadowOffset_.height), shadowColor);
       if (outline && back) addGlyph(backQuads, *back, penX, baseline, Vec2::ZERO, outlineColor);
       addGlyph(fillQuads, *g, penX, baseline, Vec2::ZERO, fillColor);
       penX += g->advance / scale;
@@ -116,7 +119,8 @@ void Label::draw() {
   auto submit = [&](render::FontAtlas* atlas, std::vector<Vertex>& quads) {
     if (quads.empty()) return;
     render::toWorld(world, quads.data(), quads.size());
-    renderer->drawQuads(atlas->getTexture(), programState_, BlendFunc::ALPHA_PREMULTIPLIED, quads.data(), quads.size() / 4);
+    renderer->drawQuads(atlas->getTexture(), programState_, BlendFunc::ALPHA_PREMULTIPLIED, quads.data(),
+                        quads.size() / 4);
   };
   if (outline) {
     shadowQuads.insert(shadowQuads.end(), backQuads.begin(), backQuads.end());

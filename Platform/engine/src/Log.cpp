@@ -115,7 +115,8 @@ void logWithPriority(LogPriority priority, const char* tag, const char* format, 
 }
 
 void reportAssertion(const char* file, const char* function, int line) {
-  std::string message = sourceName(file) + kAssertionMarker + (function ? function : "") + " line:" + std::to_string(line);
+  std::string message =
+      sourceName(file) + kAssertionMarker + (function ? function : "") + " line:" + std::to_string(line);
   {
     std::lock_guard<std::mutex> lock(capture().mutex);
     ++capture().assertions;

@@ -103,7 +103,9 @@ void Node::enterIfParentRunning(Node* child) {
   if (transitionFinished_) child->onEnterTransitionDidFinish();
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0, child ? child->tag_ : INVALID_TAG); }
+void Node::addChild(Node* child) {
+  addChild(child, child ? child->localZOrder_ : 0, child ? child->tag_ : INVALID_TAG);
+}
 
 void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->tag_ : INVALID_TAG); }
 

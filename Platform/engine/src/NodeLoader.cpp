@@ -94,13 +94,19 @@ void NodeLoader::onHandlePropTypeString(Node* node, Node*, const char* key, cons
   unknown("string", key);
 }
 
-void NodeLoader::onHandlePropTypeFontTTF(Node*, Node*, const char* key, const char*, Reader*) { unknown("fontName", key); }
+void NodeLoader::onHandlePropTypeFontTTF(Node*, Node*, const char* key, const char*, Reader*) {
+  unknown("fontName", key);
+}
 void NodeLoader::onHandlePropTypeSpriteFrame(Node*, Node*, const char* key, SpriteFrame*, Reader*) {
   unknown("spriteFrame", key);
 }
-void NodeLoader::onHandlePropTypeTexture(Node*, Node*, const char* key, Texture2D*, Reader*) { unknown("texture", key); }
+void NodeLoader::onHandlePropTypeTexture(Node*, Node*, const char* key, Texture2D*, Reader*) {
+  unknown("texture", key);
+}
 void NodeLoader::onHandlePropTypeFlip(Node*, Node*, const char* key, bool*, Reader*) { unknown("flip", key); }
-void NodeLoader::onHandlePropTypeBlendFunc(Node*, Node*, const char* key, BlendFunc, Reader*) { unknown("blendFunc", key); }
+void NodeLoader::onHandlePropTypeBlendFunc(Node*, Node*, const char* key, BlendFunc, Reader*) {
+  unknown("blendFunc", key);
+}
 // A resolved menu selector means something only to widget loaders; here it is a placeholder.
 void NodeLoader::onHandlePropTypeBlock(Node*, Node*, const char*, BlockData*, Reader*) {}
 void NodeLoader::onHandlePropTypeBlockControl(Node*, Node*, const char* key, BlockControlData*, Reader*) {

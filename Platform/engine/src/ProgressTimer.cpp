@@ -69,13 +69,15 @@ void ProgressTimer::draw() {
   if (type_ == Type::BAR) {
     // The shown part grows from the midpoint along the change rate (a rate of 0 shows that axis whole).
     const Vec2 mid = reverse_ ? Vec2(1 - midpoint_.x, 1 - midpoint_.y) : midpoint_;
-    const Vec2 half((1 - barChangeRate_.x + alpha * barChangeRate_.x) / 2, (1 - barChangeRate_.y + alpha * barChangeRate_.y) / 2);
+    const Vec2 half((1 - barChangeRate_.x + alpha * barChangeRate_.x) / 2,
+                    (1 - barChangeRate_.y + alpha * barChangeRate_.y) / 2);
     Vec2 lo(mid.x - half.x, mid.y - half.y), hi(mid.x + half.x, mid.y + half.y);
     if (lo.x < 0) hi.x -= lo.x, lo.x = 0;
     if (hi.x > 1) lo.x -= hi.x - 1, hi.x = 1;
     if (lo.y < 0) hi.y -= lo.y, lo.y = 0;
     if (hi.y > 1) lo.y -= hi.y - 1, hi.y = 1;
-    v = {at(quad, lo, opacity), at(quad, Vec2(hi.x, lo.y), opacity), at(quad, Vec2(lo.x, hi.y), opacity), at(quad, hi, opacity)};
+    v = {at(quad, lo, opacity), at(quad, Vec2(hi.x, lo.y), opacity), at(quad, Vec2(lo.x, hi.y), opacity),
+         at(quad, hi, opacity)};
     idx = {0, 1, 2, 2, 1, 3};
   } else {
     // A fan around the midpoint: twelve o'clock, the corners passed, then the sweep's end.
@@ -90,7 +92,8 @@ void ProgressTimer::draw() {
     if (reverse_) corners = {Vec2(0, 1), Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)};
     v.push_back(at(quad, midpoint_, opacity));
     v.push_back(at(quad, Vec2(midpoint_.x, 1), opacity));
-    std::sort(corners.begin(), corners.end(), [&](const Vec2& a, const Vec2& b) { return clockwise(a) < clockwise(b); });
+    std::sort(corners.begin(), corners.end(),
+              [&](const Vec2& a, const Vec2& b) { return clockwise(a) < clockwise(b); });
     for (const Vec2& c : corners) {
       if (clockwise(c) < sweep) v.push_back(at(quad, c, opacity));
     }

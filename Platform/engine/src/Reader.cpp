@@ -188,7 +188,10 @@ void Reader::addEndOfReadingHook(const std::function<void()>& hook) {
 
 Reader::Reader(NodeLoaderLibrary* library, MemberVariableAssigner* assigner, SelectorResolver* resolver,
                NodeLoaderListener* listener)
-    : library_(library), assigner_(assigner), resolver_(resolver), listener_(listener),
+    : library_(library),
+      assigner_(assigner),
+      resolver_(resolver),
+      listener_(listener),
       animationManager_(new AnimationManager()) {
   if (library_) library_->retain();
 }
@@ -239,7 +242,8 @@ Node* Reader::readNodeGraphFromString(const std::string& content, Ref* owner, co
 
 bool Reader::parseable(const std::string& content) {
   if (!jsonNestsDeeperThan(content, MAX_NESTING)) return true;
-  logWithPriority(LogPriority::Error, kLogTag, "Reader: the scene file nests deeper than %zu levels; not read", MAX_NESTING);
+  logWithPriority(LogPriority::Error, kLogTag, "Reader: the scene file nests deeper than %zu levels; not read",
+                  MAX_NESTING);
   return false;
 }
 
@@ -340,8 +344,9 @@ bool Reader::readBody(const SceneValue& description, NodeLoader* loader, Node* n
       Value value;
       const SceneValue given = c.member("value");
       if (given && !customValue(text(c, "kind"), given, value)) {
-        logWithPriority(LogPriority::Error, kLogTag, "Reader: custom property '%s' is %s, outside the range of int; skipped",
-                        name, given.dump().c_str());
+        logWithPriority(LogPriority::Error, kLogTag,
+                        "Reader: custom property '%s' is %s, outside the range of int; skipped", name,
+                        given.dump().c_str());
         continue;
       }
       bool taken = false;
@@ -378,7 +383,7 @@ struct Reader::Property {
   NodeLoader* loader;
   Node* node;
   Node* parent;
-  std::string_view key;   // NUL-terminated, as every text of the document
+  std::string_view key;  // NUL-terminated, as every text of the document
   std::string_view kind;
   const SceneValue& value;
   bool animated;
@@ -399,8 +404,8 @@ struct Reader::Property {
     out = 0;
     if (!v.isNumber()) return true;
     if (wholeIn(v, lo, hi, out)) return true;
-    logWithPriority(LogPriority::Error, kLogTag, "Reader: %s of property '%s' (%s) is %s, outside %lld..%lld; skipped", what,
-                    name(), kind.data(), v.dump().c_str(), lo, hi);
+    logWithPriority(LogPriority::Error, kLogTag, "Reader: %s of property '%s' (%s) is %s, outside %lld..%lld; skipped",
+                    what, name(), kind.data(), v.dump().c_str(), lo, hi);
     return false;
   }
   // A whole-number member of the value, as `whole` reads it.
@@ -452,7 +457,8 @@ struct Reader::Property {
         if (!p.whole(p.value[i], 0, 255, channels[i], rgb[i])) return;
       }
     }
-    const Color3B c(static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]), static_cast<std::uint8_t>(rgb[2]));
+    const Color3B c(static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]),
+                    static_cast<std::uint8_t>(rgb[2]));
     p.base(Value(ValueVector{Value(int(c.r)), Value(int(c.g)), Value(int(c.b))}));
     p.loader->onHandlePropTypeColor3(p.node, p.parent, p.name(), c, &p.reader);
   }
@@ -514,7 +520,8 @@ struct Reader::Property {
   }
   static void texture(const Property& p) {
     const std::string_view file = p.value.text();
-    Texture2D* texture = file.empty() ? nullptr : TextureCache::getInstance()->addImage(p.reader.resourceRoot_ + std::string(file));
+    Texture2D* texture =
+        file.empty() ? nullptr : TextureCache::getInstance()->addImage(p.reader.resourceRoot_ + std::string(file));
     p.baseObject(texture);
     p.loader->onHandlePropTypeTexture(p.node, p.parent, p.name(), texture, &p.reader);
   }
@@ -531,7 +538,8 @@ struct Reader::Property {
         if (!p.whole(p.value[i], INT_MIN, INT_MAX, names[i], factors[i])) return;
       }
     }
-    const BlendFunc b{static_cast<unsigned int>(std::max(0, factors[0])), static_cast<unsigned int>(std::max(0, factors[1]))};
+    const BlendFunc b{static_cast<unsigned int>(std::max(0, factors[0])),
+                      static_cast<unsigned int>(std::max(0, factors[1]))};
     p.loader->onHandlePropTypeBlendFunc(p.node, p.parent, p.name(), b, &p.reader);
   }
   static void block(const Property& p) {

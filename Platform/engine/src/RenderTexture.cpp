@@ -128,9 +128,10 @@ Image* RenderTexture::newImage(bool flipImage) {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (flipImage) {
       for (int row = 0; row < height_ / 2; ++row) {
-        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * stride),
-                         pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row + 1) * stride),
-                         pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height_ - 1 - row) * stride));
+        std::swap_ranges(
+            pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * stride),
+            pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row + 1) * stride),
+            pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height_ - 1 - row) * stride));
       }
     }
   } else {

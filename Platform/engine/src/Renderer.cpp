@@ -53,7 +53,7 @@ struct Renderer::State {
   struct Command {
     Kind kind = Kind::Triangles;
     float z = 0;
-    Texture2D* texture = nullptr;  // retained
+    Texture2D* texture = nullptr;     // retained
     GLProgramState* state = nullptr;  // retained
     BlendFunc blend;
     std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
@@ -106,11 +106,13 @@ struct Renderer::State {
   std::vector<Vertex> batchVertices;
   std::vector<std::uint16_t> batchIndices;
   const Command* runHead = nullptr;  // the first command of the current material run
-  int depth = 0;  // renders in progress (a custom command may render again)
+  int depth = 0;                     // renders in progress (a custom command may render again)
 
   struct Runner;
 
-  bool valid() const { return generation != 0 && generation == GLContext::get().generation() && GLContext::get().isCurrent(); }
+  bool valid() const {
+    return generation != 0 && generation == GLContext::get().generation() && GLContext::get().isCurrent();
+  }
 
   void makeObjects() {
     if (!valid()) {
@@ -178,7 +180,8 @@ bool Renderer::startDrawing() {
   if (!GLContext::get().start()) {
     if (!gl_->warned) {
       gl_->warned = true;
-      logWithPriority(LogPriority::Warn, kLogTag, "Renderer: no usable EGL display (%s); nothing is drawn, only recorded",
+      logWithPriority(LogPriority::Warn, kLogTag,
+                      "Renderer: no usable EGL display (%s); nothing is drawn, only recorded",
                       GLContext::get().failure().c_str());
     }
     return false;
@@ -255,17 +258,19 @@ void Renderer::drawQuads(Texture2D* texture, GLProgramState* state, const BlendF
   indices.resize(quadCount * 6);
   for (std::size_t q = 0; q < quadCount; ++q) {
     const auto base = static_cast<std::uint16_t>(q * 4);
-    const std::uint16_t six[6] = {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
-                                  static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 1),
+    const std::uint16_t six[6] = {base,
+                                  static_cast<std::uint16_t>(base + 1),
+                                  static_cast<std::uint16_t>(base + 2),
+                                  static_cast<std::uint16_t>(base + 2),
+                                  static_cast<std::uint16_t>(base + 1),
                                   static_cast<std::uint16_t>(base + 3)};
     std::copy(six, six + 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
   }
   drawTriangles(texture, state, blend, quads, quadCount * 4, indices.data(), indices.size());
 }
 
-void Renderer::drawTriangles(Texture2D* texture, GLProgramState* state, const BlendFunc& blend,
-                             const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
-                             std::size_t indexCount) {
+void Renderer::drawTriangles(Texture2D* texture, GLProgramState* state, const BlendFunc& blend, const Vertex* vertices,
+                             std::size_t vertexCount, const std::uint16_t* indices, std::size_t indexCount) {
   if (vertexCount == 0 || indexCount == 0 || !isDrawing()) return;
   if (!state || vertexCount > kMaxBatchVertices) return;
   GLProgram* program = state->getGLProgram();
@@ -283,8 +288,8 @@ void Renderer::drawTriangles(Texture2D* texture, GLProgramState* state, const Bl
   if (!queue.empty()) {
     State::Command& last = queue.back();
     if (last.kind == State::Kind::Triangles && last.texture == texture && last.state == state && last.blend == blend &&
-        last.firstVertex + last.vertexCount == q.vertices.size() && last.firstIndex + last.indexCount == q.indices.size() &&
-        last.vertexCount + vertexCount <= kMaxBatchVertices) {
+        last.firstVertex + last.vertexCount == q.vertices.size() &&
+        last.firstIndex + last.indexCount == q.indices.size() && last.vertexCount + vertexCount <= kMaxBatchVertices) {
       const auto base = static_cast<std::uint16_t>(last.vertexCount);
       q.vertices.insert(q.vertices.end(), vertices, vertices + vertexCount);
       for (std::size_t i = 0; i < indexCount; ++i) q.indices.push_back(static_cast<std::uint16_t>(base + indices[i]));
@@ -672,7 +677,8 @@ std::vector<std::uint8_t> Renderer::readPixels(int x, int y, int width, int heig
     return out;
   }
   // Recording: the frame buffer holds the clear colour everywhere.
-  const std::uint8_t px[4] = {channel(clearColor_.r), channel(clearColor_.g), channel(clearColor_.b), channel(clearColor_.a)};
+  const std::uint8_t px[4] = {channel(clearColor_.r), channel(clearColor_.g), channel(clearColor_.b),
+                              channel(clearColor_.a)};
   for (std::size_t i = 0; i < out.size(); i += 4) std::copy(px, px + 4, out.begin() + static_cast<std::ptrdiff_t>(i));
   return out;
 }

@@ -30,7 +30,9 @@ Scale9Sprite* Scale9Sprite::create(const Rect& capInsets, const std::string& fil
   return createWithInit<Scale9Sprite>([&](Scale9Sprite* s) { return s->initWithFile(file, Rect::ZERO, capInsets); });
 }
 
-Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame) { return createWithSpriteFrame(frame, Rect::ZERO); }
+Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+  return createWithSpriteFrame(frame, Rect::ZERO);
+}
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
   return createWithInit<Scale9Sprite>([&](Scale9Sprite* s) { return s->initWithSpriteFrame(frame, capInsets); });
@@ -94,7 +96,8 @@ void Scale9Sprite::setSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
     sprite_->retain();
   }
   sprite_->setSpriteFrame(frame);
-  updateWithSprite(sprite_, frame->getRect(), frame->isRotated(), frame->getOffset(), frame->getOriginalSize(), capInsets);
+  updateWithSprite(sprite_, frame->getRect(), frame->isRotated(), frame->getOffset(), frame->getOriginalSize(),
+                   capInsets);
 }
 
 void Scale9Sprite::setSpriteFrame(const std::string& name, const Rect& capInsets) {
@@ -154,7 +157,8 @@ void Scale9Sprite::draw() {
   // Columns and rows of the slices: the insets keep their size, the middle stretches; insets
   // that do not fit shrink in proportion.
   const Size frameSize = frameSprite->getTextureRect().size;
-  float left = frameSize.width / 3, right = frameSize.width / 3, top = frameSize.height / 3, bottom = frameSize.height / 3;
+  float left = frameSize.width / 3, right = frameSize.width / 3, top = frameSize.height / 3,
+        bottom = frameSize.height / 3;
   if (insetLeft_ > 0 || insetRight_ > 0 || insetTop_ > 0 || insetBottom_ > 0) {
     left = insetLeft_, right = insetRight_, top = insetTop_, bottom = insetBottom_;
   } else if (capInsets_.size.width > 0 || capInsets_.size.height > 0) {
@@ -198,7 +202,8 @@ void Scale9Sprite::draw() {
     add(0, size.width, 0, size.height, 0, 1, 0, 1);
   } else {
     for (int row = 0; row < 3; ++row) {
-      for (int col = 0; col < 3; ++col) add(xs[col], xs[col + 1], ys[row], ys[row + 1], ss[col], ss[col + 1], ts[row], ts[row + 1]);
+      for (int col = 0; col < 3; ++col)
+        add(xs[col], xs[col + 1], ys[row], ys[row + 1], ss[col], ss[col + 1], ts[row], ts[row + 1]);
     }
   }
   render::toWorld(renderer->getTransform(), quads, count * 4);

@@ -71,8 +71,8 @@ void Scheduler::schedule(const Callback& callback, void* target, float interval,
   if (delay < 0) delay = 0;
   if (interval < 0) interval = 0;
 
-  auto existing = std::find_if(timers_.begin(), timers_.end(),
-                               [&](const auto& t) { return t->target == target && t->key == key; });
+  auto existing =
+      std::find_if(timers_.begin(), timers_.end(), [&](const auto& t) { return t->target == target && t->key == key; });
   std::shared_ptr<Timer> timer;
   if (existing != timers_.end()) {
     timer = *existing;
@@ -110,8 +110,8 @@ void Scheduler::removeTimer(const std::shared_ptr<Timer>& timer) {
 }
 
 void Scheduler::unschedule(const std::string& key, const void* target) {
-  auto it = std::find_if(timers_.begin(), timers_.end(),
-                         [&](const auto& t) { return t->target == target && t->key == key; });
+  auto it =
+      std::find_if(timers_.begin(), timers_.end(), [&](const auto& t) { return t->target == target && t->key == key; });
   if (it != timers_.end()) removeTimer(std::shared_ptr<Timer>(*it));
 }
 

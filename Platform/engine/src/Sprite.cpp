@@ -98,7 +98,8 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 void Sprite::setSpriteFrame(const std::string& name) {
   SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
   if (!frame) {
-    logWithPriority(LogPriority::Error, kLogTag, "Sprite: no sprite frame named '%s'; the sprite is unchanged", name.c_str());
+    logWithPriority(LogPriority::Error, kLogTag, "Sprite: no sprite frame named '%s'; the sprite is unchanged",
+                    name.c_str());
     return;
   }
   setSpriteFrame(frame);

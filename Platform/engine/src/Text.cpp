@@ -61,7 +61,9 @@ void Text::setTextHorizontalAlignment(TextHAlignment a) { label_->setHorizontalA
 void Text::setTextVerticalAlignment(TextVAlignment a) { label_->setVerticalAlignment(a); }
 TextHAlignment Text::getTextHorizontalAlignment() const { return label_->getHorizontalAlignment(); }
 TextVAlignment Text::getTextVerticalAlignment() const { return label_->getVerticalAlignment(); }
-void Text::enableShadow(const Color4B& color, const Size& offset, int blurRadius) { label_->enableShadow(color, offset, blurRadius); }
+void Text::enableShadow(const Color4B& color, const Size& offset, int blurRadius) {
+  label_->enableShadow(color, offset, blurRadius);
+}
 void Text::enableOutline(const Color4B& color, int size) { label_->enableOutline(color, size); }
 void Text::disableEffect() { label_->disableEffect(); }
 

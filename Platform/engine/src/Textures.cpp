@@ -264,8 +264,9 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
   if (loaded_.count(full.empty() ? plist : full)) return;
   Texture2D* texture = TextureCache::getInstance()->addImage(textureFile);
   if (!texture) {
-    logWithPriority(LogPriority::Error, kLogTag, "SpriteFrameCache: the texture %s of %s failed; frames have no texture",
-                    textureFile.c_str(), plist.c_str());
+    logWithPriority(LogPriority::Error, kLogTag,
+                    "SpriteFrameCache: the texture %s of %s failed; frames have no texture", textureFile.c_str(),
+                    plist.c_str());
   }
   addFrames(plist, texture, false);
 }
@@ -297,7 +298,8 @@ void SpriteFrameCache::addFrames(const std::string& plist, Texture2D* texture, b
   if (resolveTexture) {
     std::string textureName;
     auto meta = dict.find("metadata");
-    if (meta != dict.end()) textureName = field(meta->second.asValueMap(), "textureFileName", "realTextureFileName").asString();
+    if (meta != dict.end())
+      textureName = field(meta->second.asValueMap(), "textureFileName", "realTextureFileName").asString();
     if (textureName.empty()) {
       textureName = full.substr(0, full.rfind('.')) + ".png";
     } else {
@@ -314,15 +316,15 @@ void SpriteFrameCache::addFrames(const std::string& plist, Texture2D* texture, b
     const ValueMap& f = value.asValueMap();
     Rect rect = rectFrom(field(f, "frame", "textureRect"));
     if (rect.size.width == 0 && f.count("width")) {
-      rect = Rect(field(f, "x").asFloat(), field(f, "y").asFloat(), field(f, "width").asFloat(), field(f, "height").asFloat());
+      rect = Rect(field(f, "x").asFloat(), field(f, "y").asFloat(), field(f, "width").asFloat(),
+                  field(f, "height").asFloat());
     }
     const bool rotated = field(f, "rotated", "textureRotated").asBool();
     const Vec2 offset = vecFrom(field(f, "offset", "spriteOffset"));
     Vec2 source = vecFrom(field(f, "sourceSize", "spriteSourceSize"));
     if (source.isZero()) source = Vec2(rect.size.width, rect.size.height);
-    auto* frame = SpriteFrame::createWithTexture(
-        texture, Rect(rect.origin / factor, rect.size / factor), rotated, offset / factor,
-        Size(source.x / factor, source.y / factor));
+    auto* frame = SpriteFrame::createWithTexture(texture, Rect(rect.origin / factor, rect.size / factor), rotated,
+                                                 offset / factor, Size(source.x / factor, source.y / factor));
     addSpriteFrame(frame, name);
   }
 }

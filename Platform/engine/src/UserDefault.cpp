@@ -26,7 +26,9 @@ void UserDefault::ensureLoaded() {
   if (!file_.exists()) return;
   const std::string text = file_.read();
   const bool tooDeep = jsonNestsDeeperThan(text, MAX_NESTING);
-  if (tooDeep) logWithPriority(LogPriority::Error, kLogTag, "UserDefault: %s nests deeper than %zu levels", path.c_str(), MAX_NESTING);
+  if (tooDeep)
+    logWithPriority(LogPriority::Error, kLogTag, "UserDefault: %s nests deeper than %zu levels", path.c_str(),
+                    MAX_NESTING);
   json parsed = tooDeep ? json(json::value_t::discarded) : json::parse(text, nullptr, false);
   bool valid = parsed.is_object();
   if (valid) {

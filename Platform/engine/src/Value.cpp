@@ -18,7 +18,11 @@ Value::Value(ValueVector v) : type_(Type::VECTOR), vector_(std::make_unique<Valu
 Value::Value(ValueMap v) : type_(Type::MAP), map_(std::make_unique<ValueMap>(std::move(v))) {}
 
 Value::Value(const Value& o)
-    : type_(o.type_), bool_(o.bool_), int_(o.int_), double_(o.double_), string_(o.string_),
+    : type_(o.type_),
+      bool_(o.bool_),
+      int_(o.int_),
+      double_(o.double_),
+      string_(o.string_),
       vector_(o.vector_ ? std::make_unique<ValueVector>(*o.vector_) : nullptr),
       map_(o.map_ ? std::make_unique<ValueMap>(*o.map_) : nullptr) {}
 

@@ -33,12 +33,8 @@ void AdClock::advance(double seconds, float frame) {
   }
 }
 
-void AdClock::step(float dt) {
-  engine::Director::getInstance()->step(dt);
-}
+void AdClock::step(float dt) { engine::Director::getInstance()->step(dt); }
 
-double AdClock::now() const {
-  return engine::Director::getInstance()->getTotalTime();
-}
+double AdClock::now() const { return engine::Director::getInstance()->getTotalTime(); }
 
 }  // namespace zo::testing

@@ -10,9 +10,7 @@ int FakeAd::count(const std::string& call) const {
   return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
-bool FakeAd::loadPending() const {
-  return loader_.isProcessing();
-}
+bool FakeAd::loadPending() const { return loader_.isProcessing(); }
 
 void FakeAd::completeLoad(bool ok) {
   if (loader_.isProcessing()) {
@@ -21,25 +19,15 @@ void FakeAd::completeLoad(bool ok) {
   }
 }
 
-void FakeAd::settle() {
-  completeLoad(false);
-}
+void FakeAd::settle() { completeLoad(false); }
 
-void FakeAd::fireLoaded() {
-  ads::AdEvents::loaded(*this);
-}
+void FakeAd::fireLoaded() { ads::AdEvents::loaded(*this); }
 
-void FakeAd::fireLoadResult(const ads::AdLoadResult& result) {
-  ads::AdEvents::loadResult(*this, result);
-}
+void FakeAd::fireLoadResult(const ads::AdLoadResult& result) { ads::AdEvents::loadResult(*this, result); }
 
-void FakeAd::fireClicked() {
-  ads::AdEvents::clicked(*this);
-}
+void FakeAd::fireClicked() { ads::AdEvents::clicked(*this); }
 
-void FakeAd::record(std::string call) {
-  calls.push_back(std::move(call));
-}
+void FakeAd::record(std::string call) { calls.push_back(std::move(call)); }
 
 core::Task<bool> FakeAd::fakeLoad() {
   record("load");

@@ -4,17 +4,11 @@
 
 namespace zo::testing {
 
-void FakeFullScreenAd::destroy() {
-  record("destroy");
-}
+void FakeFullScreenAd::destroy() { record("destroy"); }
 
-bool FakeFullScreenAd::isLoaded() const {
-  return loaded;
-}
+bool FakeFullScreenAd::isLoaded() const { return loaded; }
 
-core::Task<bool> FakeFullScreenAd::load() {
-  return fakeLoad();
-}
+core::Task<bool> FakeFullScreenAd::load() { return fakeLoad(); }
 
 core::Task<ads::AdResult> FakeFullScreenAd::show() {
   record("show");
@@ -25,7 +19,8 @@ core::Task<ads::AdResult> FakeFullScreenAd::show() {
   if (showAnswer) {
     co_return *showAnswer;
   }
-  auto show = shower_.process(ads::IAsyncHelper<ads::AdResult>::Processor(), ads::IAsyncHelper<ads::AdResult>::Finalizer());
+  auto show =
+      shower_.process(ads::IAsyncHelper<ads::AdResult>::Processor(), ads::IAsyncHelper<ads::AdResult>::Finalizer());
   co_return co_await show;
 }
 
@@ -35,9 +30,7 @@ void FakeFullScreenAd::settle() {
   FakeAd::settle();
 }
 
-bool FakeFullScreenAd::showPending() const {
-  return shower_.isProcessing();
-}
+bool FakeFullScreenAd::showPending() const { return shower_.isProcessing(); }
 
 void FakeFullScreenAd::completeShow(ads::AdResult result) {
   if (shower_.isProcessing()) {

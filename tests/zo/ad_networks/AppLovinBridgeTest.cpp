@@ -42,8 +42,9 @@ TEST_F(AppLovinBridgeTest, LoadsReportTheirResultBeforeTheLoadedEvent) {
 
 TEST_F(AppLovinBridgeTest, ACloseEndsTheShowRewardedOnlyForTrue) {
   const auto ad = bridge.createRewardedAd();
-  for (const auto& [text, result] : {std::pair{"true", AdResult::Completed}, std::pair{"TRUE", AdResult::ClosedWithoutReward},
-                                     std::pair{"", AdResult::ClosedWithoutReward}}) {
+  for (const auto& [text, result] :
+       {std::pair{"true", AdResult::Completed}, std::pair{"TRUE", AdResult::ClosedWithoutReward},
+        std::pair{"", AdResult::ClosedWithoutReward}}) {
     SCOPED_TRACE(text);
     auto loaded = startTask(ad->load());
     host.deliver("AppLovinBridgeOnRewardedAdLoaded", "");

@@ -43,7 +43,8 @@ TEST_F(HostAdsBridgesTest, AnIdHoldsOneAdAndIsAskedOfTheHostOnce) {
   EXPECT_EQ(host.lastMessage("AdMobBridgeGetBannerAdSize"), "3");
   EXPECT_EQ(rect->getSize(), (std::pair<float, float>{640.0f, 100.0f}));
   const auto native = bridge.createNativeAd("N1", "layout", {{"title", "t1"}});
-  EXPECT_EQ(host.lastMessage("AdMobBridgeCreateNativeAd"), R"({"adId":"N1","identifiers":{"title":"t1"},"layoutName":"layout"})");
+  EXPECT_EQ(host.lastMessage("AdMobBridgeCreateNativeAd"),
+            R"({"adId":"N1","identifiers":{"title":"t1"},"layoutName":"layout"})");
   EXPECT_EQ(native->getSize(), (std::pair<float, float>{0.0f, 0.0f}));
   EXPECT_EQ(host.sent("AdMobBridgeGetBannerAdSize").size(), 1u);
 }
@@ -119,13 +120,14 @@ TEST_F(HostAdsBridgesTest, DestroyingTheBridgeDestroysEveryKeptAdInIdOrderAndARe
 
 TEST_F(HostAdsBridgesTest, AMalformedBannerSizeGivesNoAdAndUndoesTheHostsBanner) {
   facebook_ads::Bridge bridge(host, logger, destroyer);
-  for (const char* reply : {"oops", R"({"width":320})", R"({"width":-1,"height":50})", R"({"width":"320","height":50})"}) {
+  for (const char* reply :
+       {"oops", R"({"width":320})", R"({"width":-1,"height":50})", R"({"width":"320","height":50})"}) {
     SCOPED_TRACE(reply);
     host.replyAlways("FacebookAdsBridgeGetBannerAdSize", reply);
     host.clearTranscript();
     EXPECT_EQ(bridge.createBannerAd("B1", facebook_ads::BannerAdSize::Banner), nullptr);
-    EXPECT_EQ(sentTags(), (std::vector<std::string>{"FacebookAdsBridgeCreateBannerAd", "FacebookAdsBridgeGetBannerAdSize",
-                                                    "FacebookAdsBridgeDestroyAd"}));
+    EXPECT_EQ(sentTags(), (std::vector<std::string>{"FacebookAdsBridgeCreateBannerAd",
+                                                    "FacebookAdsBridgeGetBannerAdSize", "FacebookAdsBridgeDestroyAd"}));
     EXPECT_FALSE(host.hasHandler("FacebookBannerAd_onLoaded_B1"));
   }
 }

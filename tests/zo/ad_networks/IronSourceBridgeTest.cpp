@@ -24,7 +24,8 @@ TEST_F(IronSourceBridgeTest, OneBannerOneInterstitialAndOneRewardedAdWhateverThe
   const auto interstitial = bridge.createInterstitialAd("I1");
   EXPECT_EQ(bridge.createInterstitialAd("I2"), interstitial);
   EXPECT_EQ(bridge.createRewardedAd("R1"), bridge.createRewardedAd("R9"));
-  EXPECT_EQ(sentTags(), (std::vector<std::string>{"IronSourceBridgeCreateBannerAd", "IronSourceBridgeGetBannerAdSize"}));
+  EXPECT_EQ(sentTags(),
+            (std::vector<std::string>{"IronSourceBridgeCreateBannerAd", "IronSourceBridgeGetBannerAdSize"}));
 
   // The show carries the first interstitial's id.
   auto loaded = startTask(interstitial->load());

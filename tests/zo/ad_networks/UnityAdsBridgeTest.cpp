@@ -51,18 +51,19 @@ TEST_F(UnityAdsBridgeTest, AShowTheBridgeStartedEndsByItsPlacementsKind) {
     const auto ad = loaded(c.rewardedPlacement ? bridge.createRewardedAd("R") : bridge.createInterstitialAd("I"));
     auto shown = startTask(ad->show());
     EXPECT_EQ(host.lastMessage("UnityAdsBridgeShowRewardedAd"), c.rewardedPlacement ? "R" : "I");
-    host.deliver("UnityAdsBridgeOnClosed",
-                 std::string(R"({"ad_id":")") + (c.rewardedPlacement ? "R" : "I") + R"(","rewarded":)" +
-                     (c.rewardedFlag ? "true" : "false") + "}");
+    host.deliver("UnityAdsBridgeOnClosed", std::string(R"({"ad_id":")") + (c.rewardedPlacement ? "R" : "I") +
+                                               R"(","rewarded":)" + (c.rewardedFlag ? "true" : "false") + "}");
     EXPECT_EQ(shown->get(), c.result);
   }
 }
 
 TEST_F(UnityAdsBridgeTest, EventsOfAShowTheBridgeDidNotStartGoToTheSharedDisplayer) {
   bridge.createRewardedAd("P1");
-  for (const auto& [rewarded, result] : {std::pair{true, AdResult::Completed}, std::pair{false, AdResult::ClosedWithoutReward}}) {
+  for (const auto& [rewarded, result] :
+       {std::pair{true, AdResult::Completed}, std::pair{false, AdResult::ClosedWithoutReward}}) {
     auto pending = otherNetworksShow();
-    host.deliver("UnityAdsBridgeOnClosed", std::string(R"({"ad_id":"P1","rewarded":)") + (rewarded ? "true}" : "false}"));
+    host.deliver("UnityAdsBridgeOnClosed",
+                 std::string(R"({"ad_id":"P1","rewarded":)") + (rewarded ? "true}" : "false}"));
     EXPECT_EQ(pending->get(), result);
   }
   auto pending = otherNetworksShow();

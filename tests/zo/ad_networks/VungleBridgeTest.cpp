@@ -44,11 +44,11 @@ TEST_F(VungleBridgeTest, ACloseOrAFailureOfAnUnknownIdEndsThePendingShow) {
     const char* message;
     AdResult result;
   };
-  for (const auto& c : {Case{"VungleBridgeOnClosed", R"({"ad_id":"unknown","rewarded":true})", AdResult::Completed},
-                        Case{"VungleBridgeOnClosed", R"({"ad_id":"unknown","rewarded":false})",
-                             AdResult::ClosedWithoutReward},
-                        Case{"VungleBridgeOnFailedToShow", R"({"ad_id":"unknown","message":"m"})", AdResult::Failed},
-                        Case{"VungleBridgeOnFailedToShow", "{oops", AdResult::Failed}}) {
+  for (const auto& c :
+       {Case{"VungleBridgeOnClosed", R"({"ad_id":"unknown","rewarded":true})", AdResult::Completed},
+        Case{"VungleBridgeOnClosed", R"({"ad_id":"unknown","rewarded":false})", AdResult::ClosedWithoutReward},
+        Case{"VungleBridgeOnFailedToShow", R"({"ad_id":"unknown","message":"m"})", AdResult::Failed},
+        Case{"VungleBridgeOnFailedToShow", "{oops", AdResult::Failed}}) {
     SCOPED_TRACE(c.message);
     auto pending = otherNetworksShow();
     host.deliver(c.tag, c.message);

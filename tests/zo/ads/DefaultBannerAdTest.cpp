@@ -21,7 +21,8 @@ struct DefaultBannerAdTest : ::testing::Test {
   std::shared_ptr<DefaultBannerAd> ad = make({320, 50});
 
   std::shared_ptr<DefaultBannerAd> make(std::pair<int, int> size) {
-    return std::make_shared<DefaultBannerAd>("AdMobBannerAd", bridge, logger, [] {}, "ad_mob", "B1", size);
+    return std::make_shared<DefaultBannerAd>(
+        "AdMobBannerAd", bridge, logger, [] {}, "ad_mob", "B1", size);
   }
 
   std::vector<std::string> messages() const {
@@ -43,10 +44,14 @@ TEST_F(DefaultBannerAdTest, TellsTheHostWholePixelsAndKeepsExactValues) {
     std::pair<float, float> position;
   };
   const std::vector<Case> cases{
-      {"position truncated toward zero", [](auto& b) { b.setPosition(100.7f, 50.2f); },
-       {R"(_setPosition_B1 {"x":100,"y":50})"}, {100.7f, 50.2f}},
-      {"anchor move keeps the anchor point", [](auto& b) { b.setAnchor(0.0f, 1.0f); },
-       {R"(_setPosition_B1 {"x":0,"y":-50})"}, {0.0f, 0.0f}},
+      {"position truncated toward zero",
+       [](auto& b) { b.setPosition(100.7f, 50.2f); },
+       {R"(_setPosition_B1 {"x":100,"y":50})"},
+       {100.7f, 50.2f}},
+      {"anchor move keeps the anchor point",
+       [](auto& b) { b.setAnchor(0.0f, 1.0f); },
+       {R"(_setPosition_B1 {"x":0,"y":-50})"},
+       {0.0f, 0.0f}},
       {"resize keeps the bottom edge",
        [](auto& b) {
          b.setAnchor(0.0f, 1.0f);
@@ -56,15 +61,21 @@ TEST_F(DefaultBannerAdTest, TellsTheHostWholePixelsAndKeepsExactValues) {
        {R"(_setPosition_B1 {"x":0,"y":-50})", R"(_setPosition_B1 {"x":0,"y":950})",
         R"(_setPosition_B1 {"x":0,"y":900})", R"(_setSize_B1 {"height":100,"width":640})"},
        {0.0f, 1000.0f}},
-      {"negatives toward zero", [](auto& b) { b.setPosition(-0.5f, -10.9f); },
-       {R"(_setPosition_B1 {"x":0,"y":-10})"}, {-0.5f, -10.9f}},
-      {"unusable numbers never reach the conversion", [](auto& b) { b.setPosition(std::nanf(""), 1e30f); },
-       {R"(_setPosition_B1 {"x":0,"y":2147483647})"}, {std::nanf(""), 1e30f}},
-      {"every setter sends", [](auto& b) {
+      {"negatives toward zero",
+       [](auto& b) { b.setPosition(-0.5f, -10.9f); },
+       {R"(_setPosition_B1 {"x":0,"y":-10})"},
+       {-0.5f, -10.9f}},
+      {"unusable numbers never reach the conversion",
+       [](auto& b) { b.setPosition(std::nanf(""), 1e30f); },
+       {R"(_setPosition_B1 {"x":0,"y":2147483647})"},
+       {std::nanf(""), 1e30f}},
+      {"every setter sends",
+       [](auto& b) {
          b.setVisible(true);
          b.setVisible(true);
        },
-       {"_setVisible_B1 true", "_setVisible_B1 true"}, {0.0f, 0.0f}},
+       {"_setVisible_B1 true", "_setVisible_B1 true"},
+       {0.0f, 0.0f}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -119,8 +130,8 @@ TEST_F(DefaultBannerAdTest, LoadsLikeTheFullScreenAdButIgnoresStrayOutcomesSilen
 TEST_F(DefaultBannerAdTest, DestroyStopsListeningAndRunsTheDestroyer) {
   int destroyed = 0;
   ad->destroy();
-  ad = std::make_shared<DefaultBannerAd>("AdMobBannerAd", bridge, logger, [&] { ++destroyed; }, "ad_mob", "B1",
-                                         std::pair<int, int>{320, 50});
+  ad = std::make_shared<DefaultBannerAd>(
+      "AdMobBannerAd", bridge, logger, [&] { ++destroyed; }, "ad_mob", "B1", std::pair<int, int>{320, 50});
   EXPECT_EQ(bridge.handlerTags(), (std::vector<std::string>{tags.onClicked(), tags.onFailedToLoad(), tags.onLoaded()}));
   ad->destroy();
   EXPECT_EQ(destroyed, 1);

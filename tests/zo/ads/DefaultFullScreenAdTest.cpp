@@ -28,8 +28,8 @@ struct DefaultFullScreenAdTest : ::testing::Test {
   std::vector<std::string> events;
 
   std::shared_ptr<DefaultFullScreenAd> make(DefaultFullScreenAd::ResultParser parser) {
-    return std::make_shared<DefaultFullScreenAd>(Prefix, bridge, logger, displayer, [this] { ++destroyed; }, parser,
-                                                 "ad_mob", "R1");
+    return std::make_shared<DefaultFullScreenAd>(
+        Prefix, bridge, logger, displayer, [this] { ++destroyed; }, parser, "ad_mob", "R1");
   }
 
   void observe() {
@@ -186,8 +186,8 @@ TEST_F(DefaultFullScreenAdTest, AnAdThatCannotRegisterEveryHandlerLeavesNoneOfIt
   // Another handler already holds the fourth tag of "R9".
   const MessageHelper taken(Prefix, "R9");
   bridge.registerHandler([](const std::string&) {}, taken.onClicked());
-  EXPECT_THROW(std::make_shared<DefaultFullScreenAd>(Prefix, bridge, logger, displayer, [] {},
-                                                     &HostDrivenAd::anyCompleted, "ad_mob", "R9"),
+  EXPECT_THROW(std::make_shared<DefaultFullScreenAd>(
+                   Prefix, bridge, logger, displayer, [] {}, &HostDrivenAd::anyCompleted, "ad_mob", "R9"),
                std::runtime_error);
   for (const auto& tag : {taken.onLoaded(), taken.onFailedToLoad(), taken.onFailedToShow(), taken.onClosed()}) {
     EXPECT_FALSE(bridge.hasHandler(tag)) << tag;
@@ -199,8 +199,8 @@ TEST_F(DefaultFullScreenAdTest, AnAdThatCannotRegisterEveryHandlerLeavesNoneOfIt
 }
 
 TEST_F(DefaultFullScreenAdTest, HostAndConfigurationTextIsLoggedVerbatim) {
-  auto odd = std::make_shared<DefaultFullScreenAd>(Prefix, bridge, logger, displayer, [] {}, &HostDrivenAd::anyCompleted,
-                                                   "ad_mob", "%s%n%d");
+  auto odd = std::make_shared<DefaultFullScreenAd>(
+      Prefix, bridge, logger, displayer, [] {}, &HostDrivenAd::anyCompleted, "ad_mob", "%s%n%d");
   auto load = startTask(odd->load());
   bridge.deliver(MessageHelper(Prefix, "%s%n%d").onFailedToLoad(), R"({"code":3,"message":"%s%n"})");
   EXPECT_EQ(load->value, false);
@@ -211,10 +211,10 @@ TEST_F(DefaultFullScreenAdTest, HostAndConfigurationTextIsLoggedVerbatim) {
 TEST(MessageHelperTest, EveryTagIsPrefixSuffixAndId) {
   const MessageHelper tags("AdMobInterstitialAd", "ca-app/1_2");
   const std::vector<std::string> built{
-      tags.isLoaded(),    tags.load(),     tags.onLoaded(),    tags.onFailedToLoad(), tags.show(),
-      tags.onFailedToShow(), tags.onClicked(), tags.onClosed(), tags.getPosition(),  tags.setPosition(),
-      tags.getSize(),     tags.setSize(),  tags.isVisible(),   tags.setVisible(),     tags.createInternalAd(),
-      tags.destroyInternalAd()};
+      tags.isLoaded(),    tags.load(),           tags.onLoaded(),         tags.onFailedToLoad(),
+      tags.show(),        tags.onFailedToShow(), tags.onClicked(),        tags.onClosed(),
+      tags.getPosition(), tags.setPosition(),    tags.getSize(),          tags.setSize(),
+      tags.isVisible(),   tags.setVisible(),     tags.createInternalAd(), tags.destroyInternalAd()};
   const auto& suffixes = MessageHelper::suffixes().names();
   ASSERT_EQ(built.size(), suffixes.size());
   for (std::size_t i = 0; i < built.size(); ++i) {

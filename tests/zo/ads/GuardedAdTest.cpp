@@ -81,7 +81,8 @@ TEST_F(GuardedFullScreenAdTest, RelaysEventsWithoutChangingItsFlagsUntilDestroye
   int loadedEvents = 0;
   std::vector<AdLoadResult> results;
   int clicks = 0;
-  guard->addObserver({[&] { ++loadedEvents; }, [&](const AdLoadResult& r) { results.push_back(r); }, [&] { ++clicks; }});
+  guard->addObserver(
+      {[&] { ++loadedEvents; }, [&](const AdLoadResult& r) { results.push_back(r); }, [&] { ++clicks; }});
 
   inner->fireLoaded();
   inner->fireLoadResult({"ad_mob", false, 3, "No fill"});

@@ -59,17 +59,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GeometryCase{"PositionIsTruncated", {{Step::Position, 10.9f, 20.9f}}, {10.0f, 20.0f}, {0.0f, 0.0f}},
         GeometryCase{"SizeIsTruncated", {{Step::Size, 320.7f, 50.2f}}, {0.0f, 0.0f}, {320.0f, 50.0f}},
-        GeometryCase{"AnAnchorChangeOfAnEmptyBannerMovesNothing", {{Step::Anchor, 0.5f, 1.0f}}, {0.0f, 0.0f}, {0.0f, 0.0f}},
+        GeometryCase{
+            "AnAnchorChangeOfAnEmptyBannerMovesNothing", {{Step::Anchor, 0.5f, 1.0f}}, {0.0f, 0.0f}, {0.0f, 0.0f}},
         // The top left moves by (-50, -25), so the centre stays at (0, 0).
         GeometryCase{"ResizingKeepsTheAnchorPoint",
-                     {{Step::Anchor, 0.5f, 0.5f}, {Step::Size, 100.0f, 50.0f}}, {0.0f, 0.0f}, {100.0f, 50.0f}},
+                     {{Step::Anchor, 0.5f, 0.5f}, {Step::Size, 100.0f, 50.0f}},
+                     {0.0f, 0.0f},
+                     {100.0f, 50.0f}},
         GeometryCase{"MovingTheAnchorKeepsTheAnchorPoint",
                      {{Step::Size, 320.0f, 50.0f}, {Step::Position, 100.0f, 200.0f}, {Step::Anchor, 0.0f, 1.0f}},
-                     {100.0f, 200.0f}, {320.0f, 50.0f}},
+                     {100.0f, 200.0f},
+                     {320.0f, 50.0f}},
         GeometryCase{"NaNReadsAsZero", {{Step::Position, NaN, NaN}}, {0.0f, 0.0f}, {0.0f, 0.0f}},
         GeometryCase{"OutOfRangeIsClamped",
                      {{Step::Position, Huge, -Huge}, {Step::Size, 10.0f, 10.0f}},
-                     {2147483648.0f, -2147483648.0f}, {10.0f, 10.0f}}),
+                     {2147483648.0f, -2147483648.0f},
+                     {10.0f, 10.0f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -132,7 +132,8 @@ TEST(CodecTest, LenientReadersAnswerNothingForMalformedMessages) {
   EXPECT_FALSE(zo::bridge::readObject("[1]").has_value());
   EXPECT_FALSE(zo::bridge::readObject(R"({"a":)" + std::string(32, '[') + std::string(32, ']') + "}").has_value());
   EXPECT_TRUE(zo::bridge::readObject(R"({"a":)" + std::string(31, '[') + std::string(31, ']') + "}").has_value());
-  const auto object = zo::bridge::readObject(R"({"code":3,"message":"m","rewarded":"true","big":18446744073709551615})");
+  const auto object =
+      zo::bridge::readObject(R"({"code":3,"message":"m","rewarded":"true","big":18446744073709551615})");
   ASSERT_TRUE(object.has_value());
   EXPECT_EQ(zo::bridge::readInteger(*object, "code"), 3);
   EXPECT_FALSE(zo::bridge::readInteger(*object, "message").has_value());
@@ -144,7 +145,10 @@ TEST(CodecTest, LenientReadersAnswerNothingForMalformedMessages) {
 
 TEST(CodecTest, LogTextsAreCutBetweenCharactersAndShortSecretsAreHiddenWhole) {
   // "é" is two bytes: a cut at byte 2 would split it.
+  // Kept by hand: the literal is split only to end its hex escape.
+  // clang-format off
   EXPECT_EQ(zo::bridge::truncateForLog("a\xC3\xA9" "b", 2), "a...");
+  // clang-format on
   EXPECT_EQ(zo::bridge::truncateForLog("abc", 3), "abc");
   EXPECT_EQ(zo::bridge::maskSecret("12345678"), "...");
   EXPECT_EQ(zo::bridge::maskSecret("token-\xF0\x9F\x98\x80"), "...\xF0\x9F\x98\x80");
@@ -155,6 +159,8 @@ TEST(CodecTest, AMaskedSecretShowsOnlyTheCharactersOfItsLastFourBytes) {
   struct Case {
     std::string secret, shown;
   };
+  // Kept by hand: one case a row, literals split only to end their hex escapes.
+  // clang-format off
   for (const Case& c : {Case{"abcdefg\xE2\x82\xAC" "xy", "\xE2\x82\xAC" "xy"},  // a character reaching into the end
                         Case{"abcdefgh\xC3\xA9", "gh\xC3\xA9"},
                         Case{stray, ""},
@@ -164,6 +170,7 @@ TEST(CodecTest, AMaskedSecretShowsOnlyTheCharactersOfItsLastFourBytes) {
                         Case{"abcdef\xC3\x80\x80\x80" "xy", "xy"},  // a two-byte lead does not reach them
                         Case{"secret\xF0\x80\x80\x80" "xyz", "\xF0\x80\x80\x80" "xyz"},
                         Case{"\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", "\xFF\xFF\xFF\xFF"}}) {
+    // clang-format on
     EXPECT_EQ(zo::bridge::maskSecret(c.secret), "..." + c.shown) << c.secret;
   }
 }

@@ -28,7 +28,8 @@ TEST_F(ServiceBridgesTest, AnalyticsMessagesCarryTheirPayloads) {
   auto analytics = zo::core::PluginManager::createPlugin<zo::firebase::analytics::IBridge>();
   EXPECT_EQ(plugins_.host.arguments("addPlugin"), std::vector<std::string>{"FirebaseAnalytics"});
 
-  for (const auto& [reply, ready] : std::vector<std::pair<std::string, bool>>{{"true", true}, {"TRUE", false}, {"", false}}) {
+  for (const auto& [reply, ready] :
+       std::vector<std::pair<std::string, bool>>{{"true", true}, {"TRUE", false}, {"", false}}) {
     std::optional<bool> result;
     zo::core::noAwait(store(analytics->initialize(), result));
     ASSERT_TRUE(host().answerOldest("FirebaseAnalyticsBridgeInitialize", reply));
@@ -41,7 +42,8 @@ TEST_F(ServiceBridgesTest, AnalyticsMessagesCarryTheirPayloads) {
   analytics->trackScreen("a \"quoted\" {screen}");
   EXPECT_EQ(host().lastMessage("FirebaseAnalyticsBridgeTrackScreen"), "a \"quoted\" {screen}");
   analytics->logEvent("conversion_clicked_ad", {});
-  EXPECT_EQ(host().lastMessage("FirebaseAnalyticsBridgeLogEvent"), R"({"name":"conversion_clicked_ad","parameters":{}})");
+  EXPECT_EQ(host().lastMessage("FirebaseAnalyticsBridgeLogEvent"),
+            R"({"name":"conversion_clicked_ad","parameters":{}})");
   analytics->logEvent("e", {{"screen", std::string("s")}, {"score", 1.5}, {"level", 3L}});
   EXPECT_EQ(host().lastMessage("FirebaseAnalyticsBridgeLogEvent"),
             R"({"name":"e","parameters":{"level":3,"score":1.5,"screen":"s"}})");
@@ -65,8 +67,9 @@ TEST_F(ServiceBridgesTest, NotificationsNameTheApplicationOnlyWhenTheTitleIsEmpt
   EXPECT_EQ(host().sent("Platform_getApplicationName").size(), 1u);
 
   notifications->schedule("Come back", 1, 3, 86400, 7200);
-  EXPECT_EQ(host().lastMessage("NotificationBridgeSchedule"),
-            R"({"body":"Come back","delay":86400,"interval":7200,"style":3,"tag":1,"ticker":"","title":"Pairo Classic"})");
+  EXPECT_EQ(
+      host().lastMessage("NotificationBridgeSchedule"),
+      R"({"body":"Come back","delay":86400,"interval":7200,"style":3,"tag":1,"ticker":"","title":"Pairo Classic"})");
 
   notifications->unschedule(1);
   EXPECT_EQ(host().lastMessage("NotificationBridgeUnschedule"), R"({"tag":1})");

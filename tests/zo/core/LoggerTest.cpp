@@ -9,8 +9,8 @@
 #include <clocale>
 #include <string>
 
-using zo::core::LogLevel;
 using zo::core::Logger;
+using zo::core::LogLevel;
 
 namespace {
 
@@ -33,9 +33,9 @@ TEST_F(LoggerTest, LevelsReachThePlatformLogWithAndroidPriorities) {
     LogLevel level;
     int priority;
   };
-  const Case cases[] = {{LogLevel::Verbose, 2}, {LogLevel::Debug, 3}, {LogLevel::Info, 4}, {LogLevel::Warn, 5},
-                        {LogLevel::Error, 6},   {LogLevel::Assert, 7}, {static_cast<LogLevel>(9), 0},
-                        {static_cast<LogLevel>(-1), 0}};
+  const Case cases[] = {{LogLevel::Verbose, 2},        {LogLevel::Debug, 3},          {LogLevel::Info, 4},
+                        {LogLevel::Warn, 5},           {LogLevel::Error, 6},          {LogLevel::Assert, 7},
+                        {static_cast<LogLevel>(9), 0}, {static_cast<LogLevel>(-1), 0}};
   Logger logger("tagged");
   for (const auto& c : cases) {
     logger.log(c.level, "line %d", static_cast<int>(c.level));

@@ -45,9 +45,9 @@ TEST(MessageBridgeTest, AsyncRequestsShareOneCounterAndCarryExactBytes) {
   std::string raw;
   zo::core::Logger quiet = zo::core::Logger::nullLogger();
   zo::core::MessageBridgeCpp plain(quiet, [&raw](const std::string&, const std::string& text) {
-                                     raw = text;
-                                     return std::string();
-                                   });
+    raw = text;
+    return std::string();
+  });
   auto probe = startTask(plain.callAsync(tag, message));
   EXPECT_EQ(raw, "{\"callback_tag\":\"X_ask0\",\"message\":\"caf\xC3\xA9 \\\"q\\\"\"}");
   plain.callCpp("X_ask0", "");
@@ -70,7 +70,9 @@ TEST(MessageBridgeTest, RequestTextsAreCompactJsonForEveryKindOfMessage) {
       {"", R"("")"},
       {"plain text 42", R"("plain text 42")"},
       {R"({"a":"b\c"})", R"("{\"a\":\"b\\c\"}")"},
-      {"tab\tnew\nline\x01\x7F", R"("tab\tnew\nline\u0001)" "\x7F" R"(")"},
+      {"tab\tnew\nline\x01\x7F", R"("tab\tnew\nline\u0001)"
+                                 "\x7F"
+                                 R"(")"},
       {"caf\xC3\xA9 \xF0\x9F\x98\x80", "\"caf\xC3\xA9 \xF0\x9F\x98\x80\""},
       {"\xC3", ""},  // not UTF-8: refused, nothing sent
       {"after", R"("after")"},

@@ -83,7 +83,8 @@ TEST_F(PlatformTest, MessagesAreCompactJsonWithSortedKeys) {
 
 TEST_F(PlatformTest, TestConnectionSendsTheTimeOutWidenedToDouble) {
   auto probe = startTask(Platform::testConnection("example.org", 0.2f));
-  EXPECT_EQ(host.lastMessage("Platform_testConnection"), R"({"host_name":"example.org","time_out":0.20000000298023224})");
+  EXPECT_EQ(host.lastMessage("Platform_testConnection"),
+            R"({"host_name":"example.org","time_out":0.20000000298023224})");
   ASSERT_TRUE(host.answerOldest("Platform_testConnection", "true"));
   EXPECT_TRUE(probe->get());
 }

@@ -175,11 +175,12 @@ TEST(LambdaAwaiterTest, AWaiterArrivingDuringTheStartFunctionWaitsBehindTheStart
       seen.push_back(name + "=" + std::to_string(v));
     };
     std::shared_ptr<zo::testing::TaskProbe<void>> second;
-    awaiter = std::make_unique<LambdaAwaiter<int>>(zo::core::detail::makeFunction<int>([&](const std::function<void(int)>& r) {
-      resolve = r;
-      second = startTask(waiter("second"));
-      if (resolveInside) resolve(1);
-    }));
+    awaiter = std::make_unique<LambdaAwaiter<int>>(
+        zo::core::detail::makeFunction<int>([&](const std::function<void(int)>& r) {
+          resolve = r;
+          second = startTask(waiter("second"));
+          if (resolveInside) resolve(1);
+        }));
     auto first = startTask(waiter("first"));
     if (!resolveInside) {
       EXPECT_TRUE(seen.empty());
@@ -252,7 +253,8 @@ struct Race {
 
 TEST(WhenAllTest, FinishesAfterTheLaterTask) {
   Race race;
-  auto probe = startTask(zo::core::whenAll(race.callable("a", race.resolveFirst), race.callable("b", race.resolveSecond)));
+  auto probe =
+      startTask(zo::core::whenAll(race.callable("a", race.resolveFirst), race.callable("b", race.resolveSecond)));
   race.resolveSecond();
   EXPECT_FALSE(probe->done);
   race.resolveFirst();
@@ -280,7 +282,8 @@ TEST(WhenAllTest, OfNothingCompletesAtOnce) { EXPECT_TRUE(startTask(zo::core::wh
 
 TEST(WhenAnyTest, FinishesAfterTheEarlierTaskAndLetsTheOtherRunOn) {
   Race race;
-  auto probe = startTask(zo::core::whenAny(race.callable("a", race.resolveFirst), race.callable("b", race.resolveSecond)));
+  auto probe =
+      startTask(zo::core::whenAny(race.callable("a", race.resolveFirst), race.callable("b", race.resolveSecond)));
   race.resolveSecond();
   EXPECT_TRUE(probe->done);
   race.resolveFirst();

@@ -46,7 +46,9 @@ class DataFixture : public ::testing::Test {
     for (int i = 0; i < frames; ++i) engine::Director::getInstance()->step(1.0f / 60);
   }
 
-  std::string writable(const std::string& name) const { return engine::FileUtils::getInstance()->getWritablePath() + name; }
+  std::string writable(const std::string& name) const {
+    return engine::FileUtils::getInstance()->getWritablePath() + name;
+  }
 
   // Both wait first for the engine's writer thread, which writes what the stores queue.
   static std::string readFile(const std::string& path) {

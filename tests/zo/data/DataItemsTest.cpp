@@ -17,15 +17,18 @@ namespace {
 // An in-memory handler that answers reads of what it stored.
 struct MemoryHandler {
   explicit MemoryHandler(int priority) : handler(priority) {
-    handler.setCallback(zo::DataHandler::SetCallback(
-        [this](unsigned long id, const std::string& key, const std::string& value) { values[{id, key}] = value; }));
-    handler.setCallback(zo::DataHandler::GetCallback([this](unsigned long id, const std::string& key, std::string& value) {
-      ++reads;
-      auto it = values.find({id, key});
-      if (it == values.end()) return false;
-      value = it->second;
-      return true;
-    }));
+    handler.setCallback(
+        zo::DataHandler::SetCallback([this](unsigned long id, const std::string& key, const std::string& value) {
+          values[{id, key}] = value;
+        }));
+    handler.setCallback(
+        zo::DataHandler::GetCallback([this](unsigned long id, const std::string& key, std::string& value) {
+          ++reads;
+          auto it = values.find({id, key});
+          if (it == values.end()) return false;
+          value = it->second;
+          return true;
+        }));
   }
   zo::DataHandler handler;
   std::map<std::pair<unsigned long, std::string>, std::string> values;
@@ -84,7 +87,7 @@ TEST_F(DataItemsTest, HandlersChangedDuringADispatchAreReportedAndNeverCalledAft
   std::unique_ptr<zo::DataHandler> added;
   zo::DataHandler killer(0);
   killer.setCallback(zo::DataHandler::SetCallback([&](unsigned long, const std::string&, const std::string&) {
-    victim.reset();                                 // removal during a dispatch
+    victim.reset();                                // removal during a dispatch
     added = std::make_unique<zo::DataHandler>(2);  // registration during a dispatch
   }));
   zo::set<zo::DataInfo<1, int>>(1);
@@ -132,8 +135,12 @@ TEST_F(DataItemsTest, CodecsAcceptAndRefuseAsSpecified) {
 TEST_F(DataItemsTest, FloatsGivenToIntegerItemsAreTruncatedAndNeverUndefined) {
   MemoryHandler store(0);
   const std::vector<std::pair<double, std::string>> cases = {
-      {2.9, "2"}, {-2.9, "-2"}, {-0.5, "0"}, {12.9, "12"},
-      {std::nan(""), "0"}, {1e30, std::to_string(std::numeric_limits<long>::max())},
+      {2.9, "2"},
+      {-2.9, "-2"},
+      {-0.5, "0"},
+      {12.9, "12"},
+      {std::nan(""), "0"},
+      {1e30, std::to_string(std::numeric_limits<long>::max())},
       {-1e30, std::to_string(std::numeric_limits<long>::min())},
   };
   for (const auto& [value, text] : cases) {

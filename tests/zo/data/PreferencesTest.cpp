@@ -28,7 +28,9 @@ class TestPreferences final : public zo::Preferences {
     return load(std::to_string(id) + key, value, mode);
   }
   std::string getDefaultValue(unsigned long, const std::string&) const override { return ""; }
-  std::string calculateHash(const std::string& text) const override { return std::to_string(std::hash<std::string>{}(text)); }
+  std::string calculateHash(const std::string& text) const override {
+    return std::to_string(std::hash<std::string>{}(text));
+  }
 
   Encryption mode = Encryption::Plain;
 };
@@ -126,9 +128,13 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndReplacedByAValidObject) {
 
 TEST_F(PreferencesTest, AValueThatIsNotUtf8IsWrittenWithAReplacementAndLaterWritesGoOn) {
   auto store = open();
-  zo::set<zo::DataInfo<1, std::string>>(std::string("a\xff" "b"));
+  zo::set<zo::DataInfo<1, std::string>>(
+      std::string("a\xff"
+                  "b"));
   stepFrames(1);
-  EXPECT_EQ(readFile(path()), "{\"1\":\"a\xef\xbf\xbd" "b\"}");
+  EXPECT_EQ(readFile(path()),
+            "{\"1\":\"a\xef\xbf\xbd"
+            "b\"}");
   zo::set<zo::DataInfo<2, int>>(2);
   stepFrames(1);
   EXPECT_EQ(writes(path()), 2);

@@ -48,7 +48,8 @@ TEST_F(AttributionBridgesTest, AppsFlyerAlwaysSendsBothIdsAndAnObjectOfValues) {
   appsFlyer->trackEvent("level_up", {});
   EXPECT_EQ(host().lastMessage("AppsFlyerBridgeTrackEvent"), R"({"name":"level_up","values":{}})");
   appsFlyer->trackEvent("purchase", {{"revenue", "1.99"}, {"currency", "EUR"}});
-  EXPECT_EQ(host().lastMessage("AppsFlyerBridgeTrackEvent"), R"({"name":"purchase","values":{"currency":"EUR","revenue":"1.99"}})");
+  EXPECT_EQ(host().lastMessage("AppsFlyerBridgeTrackEvent"),
+            R"({"name":"purchase","values":{"currency":"EUR","revenue":"1.99"}})");
   appsFlyer->setStopTracking(true);
   EXPECT_EQ(host().lastMessage("AppsFlyerBridgeSetStopTracking"), "true");
   appsFlyer->setDebugEnabled(false);

@@ -36,7 +36,7 @@ TEST_F(FacebookBridgeTest, LoginAndShareRepliesAreReadStrictly) {
   const std::vector<Case> cases = {
       {R"({"canceled":false,"errorMessage":"","successful":true})", true, {true, false, ""}},
       {R"({"successful":false,"canceled":true,"errorMessage":"closed","extra":1})", true, {false, true, "closed"}},
-      {R"({"errorMessage":"","successful":true})", false, {}},                   // "canceled" missing
+      {R"({"errorMessage":"","successful":true})", false, {}},                     // "canceled" missing
       {R"({"canceled":"false","errorMessage":"","successful":true})", false, {}},  // a text, not a boolean
       {R"({"canceled":false,"errorMessage":null,"successful":true})", false, {}},
       {R"([true,false,""])", false, {}},
@@ -66,7 +66,8 @@ TEST_F(FacebookBridgeTest, LoginAndShareRepliesAreReadStrictly) {
 
 TEST_F(FacebookBridgeTest, PermissionsKeepTheCallersOrder) {
   for (const auto& [permissions, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
-           {{"user_friends", "email", "public_profile"}, R"({"permissions":["user_friends","email","public_profile"]})"},
+           {{"user_friends", "email", "public_profile"},
+            R"({"permissions":["user_friends","email","public_profile"]})"},
            {{}, R"({"permissions":[]})"}}) {
     auto login = startTask(facebook_->logIn(permissions));
     EXPECT_EQ(host().lastMessage("FacebookBridgeLogIn"), message);
@@ -88,8 +89,8 @@ TEST_F(FacebookBridgeTest, AnEmptyTokenReplyIsNoTokenAndAnyOtherMustHoldAllThree
   EXPECT_EQ(token->getUserId(), "10001");
 
   for (const std::string& reply : {std::string(R"({"token":")") + Token + R"(","userId":"10001"})",
-                                  std::string(R"({"applicationId":"1","token":")") + Token + R"(","userId":10001})",
-                                  std::string(R"({"applicationId":"1","token":")") + Token, std::string(" ")}) {
+                                   std::string(R"({"applicationId":"1","token":")") + Token + R"(","userId":10001})",
+                                   std::string(R"({"applicationId":"1","token":")") + Token, std::string(" ")}) {
     host().reply("FacebookBridgeGetAccessToken", reply);
     try {
       facebook_->getAccessToken();
@@ -104,7 +105,10 @@ TEST_F(FacebookBridgeTest, AnEmptyTokenReplyIsNoTokenAndAnyOtherMustHoldAllThree
 
 TEST_F(FacebookBridgeTest, GraphParametersComeOutSortedAndASecondValueReplacesTheFirst) {
   GraphRequest request;
-  request.setPath("me/friends").setParameter("fields", "id").setParameter("access_token", Token).setParameter("fields", "id,name");
+  request.setPath("me/friends")
+      .setParameter("fields", "id")
+      .setParameter("access_token", Token)
+      .setParameter("fields", "id,name");
   EXPECT_EQ(request.toString(), std::string(R"({"parameters":{"access_token":")") + Token +
                                     R"(","fields":"id,name"},"path":"me/friends"})");
   EXPECT_EQ(GraphRequest().setPath("me").toString(), R"({"parameters":{},"path":"me"})");
@@ -112,11 +116,13 @@ TEST_F(FacebookBridgeTest, GraphParametersComeOutSortedAndASecondValueReplacesTh
   auto graph = startTask(facebook_->graphRequest(request));
   EXPECT_EQ(host().lastMessage("FacebookBridgeGraphRequest"), request.toString());
   // The response is the body as text, not a nested object.
-  host().answerOldest("FacebookBridgeGraphRequest", R"({"errorMessage":"","response":"{\"id\":\"10001\"}","successful":true})");
+  host().answerOldest("FacebookBridgeGraphRequest",
+                      R"({"errorMessage":"","response":"{\"id\":\"10001\"}","successful":true})");
   EXPECT_EQ(graph->get().response, R"({"id":"10001"})");
 
   graph = startTask(facebook_->graphRequest(request));
-  host().answerOldest("FacebookBridgeGraphRequest", R"({"errorMessage":"","response":{"id":"10001"},"successful":true})");
+  host().answerOldest("FacebookBridgeGraphRequest",
+                      R"({"errorMessage":"","response":{"id":"10001"},"successful":true})");
   EXPECT_THROW(graph->get(), nlohmann::json::type_error);
 }
 
@@ -124,7 +130,8 @@ TEST_F(FacebookBridgeTest, ProfileChangesAreAcceptedAndChangeNothing) {
   auto* bridge = static_cast<zo::facebook::Bridge*>(facebook_.get());
   bridge->registerNotifications();
   EXPECT_TRUE(host().transcript().empty());
-  for (const char* message : {"", "{oops", R"({"name":"Ann"})", "%s%n"}) host().deliver("FacebookBridgeOnProfileChanged", message);
+  for (const char* message : {"", "{oops", R"({"name":"Ann"})", "%s%n"})
+    host().deliver("FacebookBridgeOnProfileChanged", message);
   EXPECT_TRUE(plugins_.log.lines().empty());
 
   bridge->destroy();

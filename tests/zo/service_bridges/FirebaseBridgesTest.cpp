@@ -38,7 +38,9 @@ TEST_F(FirebaseBridgesTest, EachBridgeIsAddedAndRemovedUnderItsPluginName) {
       {"FirebaseCrashlytics", [] { return PluginManager::createPlugin<zo::firebase::crashlytics::IBridge>(); }, {}},
       {"FirebasePerformance", [] { return PluginManager::createPlugin<zo::firebase::performance::IBridge>(); }, {}},
       {"FirebaseRemoteConfig", [] { return PluginManager::createPlugin<zo::firebase::remote_config::IBridge>(); }, {}},
-      {"Facebook", [] { return PluginManager::createPlugin<zo::facebook::IBridge>(); }, {"FacebookBridgeOnProfileChanged"}},
+      {"Facebook",
+       [] { return PluginManager::createPlugin<zo::facebook::IBridge>(); },
+       {"FacebookBridgeOnProfileChanged"}},
       {"Adjust", [] { return PluginManager::createPlugin<zo::adjust::IBridge>(); }, {}},
       {"AppsFlyer", [] { return PluginManager::createPlugin<zo::apps_flyer::IBridge>(); }, {}},
   };
@@ -127,10 +129,11 @@ TEST_F(FirebaseBridgesTest, DefaultsKeepTheirKindsInKeyOrder) {
     zo::firebase::remote_config::Defaults defaults;
     const char* message;
   };
-  for (const Case& c : {Case{{{"flag", true}, {"count", 3}, {"ratio", 0.5}, {"name", "n"}},
-                             R"({"defaults":{"count":3,"flag":true,"name":"n","ratio":0.5}})"},
-                        Case{{}, R"({"defaults":{}})"},
-                        Case{{{"whole", 2.0}, {"big", std::int64_t{1} << 40}}, R"({"defaults":{"big":1099511627776,"whole":2.0}})"}}) {
+  for (const Case& c :
+       {Case{{{"flag", true}, {"count", 3}, {"ratio", 0.5}, {"name", "n"}},
+             R"({"defaults":{"count":3,"flag":true,"name":"n","ratio":0.5}})"},
+        Case{{}, R"({"defaults":{}})"},
+        Case{{{"whole", 2.0}, {"big", std::int64_t{1} << 40}}, R"({"defaults":{"big":1099511627776,"whole":2.0}})"}}) {
     EXPECT_TRUE(startTask(config->setDefaults(c.defaults))->done);
     EXPECT_EQ(host().lastMessage("FirebaseRemoteConfigBridgeSetDefaults"), c.message);
   }
@@ -144,7 +147,8 @@ TEST_F(FirebaseBridgesTest, AStoredTaskSendsItsOwnCopyOnlyWhenItRuns) {
   }();
   EXPECT_TRUE(host().transcript().empty());
   auto probe = startTask(std::move(task));
-  EXPECT_EQ(host().lastMessage("FirebaseRemoteConfigBridgeSetDefaults"), R"({"defaults":{"name":")" + std::string(40, 'n') + "\"}}");
+  EXPECT_EQ(host().lastMessage("FirebaseRemoteConfigBridgeSetDefaults"),
+            R"({"defaults":{"name":")" + std::string(40, 'n') + "\"}}");
   host().answerOldest("FirebaseRemoteConfigBridgeSetDefaults", "anything");
   EXPECT_TRUE(probe->done);
 }
@@ -156,7 +160,8 @@ TEST_F(FirebaseBridgesTest, RemoteValuesDecodeByTheirKind) {
   host().answerOldest("FirebaseRemoteConfigBridgeSetSettings", "");
   EXPECT_TRUE(settings->done);
 
-  for (const auto& [reply, value] : std::vector<std::pair<std::string, bool>>{{"true", true}, {"1", false}, {"TRUE", false}}) {
+  for (const auto& [reply, value] :
+       std::vector<std::pair<std::string, bool>>{{"true", true}, {"1", false}, {"TRUE", false}}) {
     host().reply("FirebaseRemoteConfigBridgeGetBool", reply);
     EXPECT_EQ(config->getBool("flag"), value) << reply;
   }
@@ -174,8 +179,13 @@ TEST_F(FirebaseBridgesTest, RemoteValuesDecodeByTheirKind) {
 
 TEST_F(FirebaseBridgesTest, AFetchAnswerWithoutANumberEndsTheTaskWithAnError) {
   auto config = PluginManager::createPlugin<zo::firebase::remote_config::IBridge>();
-  for (const auto& [reply, status] : std::vector<std::pair<std::string, std::optional<std::int32_t>>>{
-           {"0", 0}, {"-2", -2}, {"3 throttled", 3}, {"x", std::nullopt}, {"", std::nullopt}, {"4294967296", std::nullopt}}) {
+  for (const auto& [reply, status] :
+       std::vector<std::pair<std::string, std::optional<std::int32_t>>>{{"0", 0},
+                                                                        {"-2", -2},
+                                                                        {"3 throttled", 3},
+                                                                        {"x", std::nullopt},
+                                                                        {"", std::nullopt},
+                                                                        {"4294967296", std::nullopt}}) {
     auto fetched = startTask(config->fetch(0));
     host().answerOldest("FirebaseRemoteConfigBridgeFetch", reply);
     ASSERT_TRUE(fetched->done) << reply;

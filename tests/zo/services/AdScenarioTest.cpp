@@ -78,10 +78,10 @@ struct AdScenarioTest : ::testing::Test {
     return ad;
   }
 
-  std::shared_ptr<LazyFullScreenAd> lazy(const std::shared_ptr<ads::IFullScreenAd>& inner,
-                                         std::shared_ptr<ads::ICapper> displayCapper,
-                                         std::shared_ptr<ads::ICapper> loadCapper = std::make_shared<ads::LockCapper>(),
-                                         std::shared_ptr<ads::IRetrier> retrier = std::make_shared<ads::NullRetrier>()) {
+  std::shared_ptr<LazyFullScreenAd> lazy(
+      const std::shared_ptr<ads::IFullScreenAd>& inner, std::shared_ptr<ads::ICapper> displayCapper,
+      std::shared_ptr<ads::ICapper> loadCapper = std::make_shared<ads::LockCapper>(),
+      std::shared_ptr<ads::IRetrier> retrier = std::make_shared<ads::NullRetrier>()) {
     auto generic = std::make_shared<GenericFullScreenAd>(inner, displayCapper, loadCapper, retrier);
     auto ad = std::make_shared<LazyFullScreenAd>(showCapper);
     ad->setAd(generic);
@@ -168,9 +168,12 @@ TEST_F(AdScenarioTest, AFailedShowReloadsWithoutTheIntervalCap) {
 
 TEST_F(AdScenarioTest, ARewardedCloseIsRewardedOnlyForExactlyTrue) {
   auto ad = rewarded();
-  for (const auto& [close, result] : std::vector<std::pair<std::string, AdResult>>{
-           {"true", AdResult::Completed}, {"false", AdResult::ClosedWithoutReward}, {"", AdResult::ClosedWithoutReward},
-           {"TRUE", AdResult::ClosedWithoutReward}, {" true", AdResult::ClosedWithoutReward}}) {
+  for (const auto& [close, result] :
+       std::vector<std::pair<std::string, AdResult>>{{"true", AdResult::Completed},
+                                                     {"false", AdResult::ClosedWithoutReward},
+                                                     {"", AdResult::ClosedWithoutReward},
+                                                     {"TRUE", AdResult::ClosedWithoutReward},
+                                                     {" true", AdResult::ClosedWithoutReward}}) {
     loaded("AdMobRewardedAd", "R1");
     auto show = startTask(ad->show());
     bridge.answerOldest(ConnectionTestTag, "true");
@@ -330,9 +333,9 @@ TEST_F(AdScenarioTest, AWaterfallShowsTheNextItemInTheSameCallWhenTheFirstFailsT
   bridge.deliver("AdMobInterstitialAd_onFailedToShow_I1", R"({"code":1,"message":"x"})");
   bridge.deliver("FacebookInterstitialAd_onClosed_F1", "");
   EXPECT_EQ(show->value, AdResult::Completed);
-  EXPECT_EQ(received(), (std::vector<std::string>{ConnectionTestTag, "AdMobInterstitialAd_show_I1",
-                                                  "AdMobInterstitialAd_load_I1", "FacebookInterstitialAd_show_F1",
-                                                  "FacebookInterstitialAd_load_F1"}));
+  EXPECT_EQ(received(),
+            (std::vector<std::string>{ConnectionTestTag, "AdMobInterstitialAd_show_I1", "AdMobInterstitialAd_load_I1",
+                                      "FacebookInterstitialAd_show_F1", "FacebookInterstitialAd_load_F1"}));
 }
 
 TEST_F(AdScenarioTest, TheBannerIsPlacedInNativePixelsAndShownAgainWhenItLoads) {

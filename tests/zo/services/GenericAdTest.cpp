@@ -111,7 +111,8 @@ TEST_F(GenericAdTest, TheRetryLoopOfAWaterfallEndsOnceEveryItemHasLoaded) {
 }
 
 TEST_F(GenericAdTest, RelaysEveryLoadOfTheWrappedAdUntilDestroyed) {
-  auto ad = std::make_shared<GenericAd>(inner, std::make_shared<ads::LockCapper>(), std::make_shared<ads::NullRetrier>());
+  auto ad =
+      std::make_shared<GenericAd>(inner, std::make_shared<ads::LockCapper>(), std::make_shared<ads::NullRetrier>());
   std::vector<bool> results;
   int loaded = 0;
   ad->addObserver({[&] { ++loaded; }, [&](const ads::AdLoadResult& r) { results.push_back(r.result); }, {}});
@@ -129,7 +130,8 @@ TEST_F(GenericAdTest, RelaysEveryLoadOfTheWrappedAdUntilDestroyed) {
 }
 
 TEST_F(GenericAdTest, ARetryLoopOutlivingItsAdMakesNoFurtherAttempt) {
-  auto ad = std::make_shared<GenericAd>(inner, std::make_shared<ads::LockCapper>(), std::make_shared<ads::Retrier>(1, 1, 1));
+  auto ad =
+      std::make_shared<GenericAd>(inner, std::make_shared<ads::LockCapper>(), std::make_shared<ads::Retrier>(1, 1, 1));
   auto load = startTask(ad->load());
   inner->completeLoad(false);
   ad.reset();

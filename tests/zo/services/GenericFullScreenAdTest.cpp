@@ -48,7 +48,8 @@ TEST_F(GenericFullScreenAdTest, TheConnectionTestAsksForTheSettingsHostWithTheSh
   // The request already sent keeps its name.
   GenericFullScreenAd::setConnectionTestHost(previous);
   ASSERT_EQ(bridge.sent(ConnectionTestTag).size(), 1u);
-  EXPECT_EQ(bridge.sent(ConnectionTestTag)[0].message, R"({"host_name":"probe.example","time_out":0.20000000298023224})");
+  EXPECT_EQ(bridge.sent(ConnectionTestTag)[0].message,
+            R"({"host_name":"probe.example","time_out":0.20000000298023224})");
   answerTest("false");
   EXPECT_EQ(show->value, AdResult::NoConnection);
 }

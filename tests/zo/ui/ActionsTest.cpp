@@ -61,17 +61,24 @@ TEST_F(ActionsTest, ASequenceRunsItsStepsInOrderAtTheirTimes) {
   const Case cases[] = {
       {"empty", [](ActionsTest&) { return Sequence::create(); }, 0.0f, {}, 1},
       {"one action lasts as long as it",
-       [](ActionsTest&) { return Sequence::create()->then(engine::DelayTime::create(0.5f)); }, 0.5f, {}, 4},
+       [](ActionsTest&) { return Sequence::create()->then(engine::DelayTime::create(0.5f)); },
+       0.5f,
+       {},
+       4},
       {"A, a delay, a call",
        [](ActionsTest& t) {
          return Sequence::create()->then(engine::DelayTime::create(0.25f))->delay(0.5f)->then(t.mark("f"));
        },
-       0.75f, {{"f", 6}}, 6},
+       0.75f,
+       {{"f", 6}},
+       6},
       {"five steps nest in order",
        [](ActionsTest& t) {
          return Sequence::create()->then(t.mark("a"))->delay(0.25f)->then(t.mark("b"))->delay(0.25f)->then(t.mark("c"));
        },
-       0.5f, {{"a", 1}, {"b", 2}, {"c", 4}}, 4},
+       0.5f,
+       {{"a", 1}, {"b", 2}, {"c", 4}},
+       4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

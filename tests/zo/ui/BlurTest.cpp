@@ -28,7 +28,8 @@ engine::Image* image(int w, int h, const std::vector<int>& red, std::uint8_t alp
 
 std::vector<int> channel(const engine::Image* i, int c) {
   std::vector<int> out;
-  for (std::size_t p = 0; p + 3 < i->getData().size(); p += 4) out.push_back(i->getData()[p + static_cast<std::size_t>(c)]);
+  for (std::size_t p = 0; p + 3 < i->getData().size(); p += 4)
+    out.push_back(i->getData()[p + static_cast<std::size_t>(c)]);
   return out;
 }
 
@@ -43,7 +44,10 @@ TEST(TentBlurTest, RowResultsRoundedDownThroughTheReciprocals) {
   const std::vector<int> full(9, 255);
   const Case cases[] = {
       {"a single pixel under radius 2", spike, 2, {0, 0, 0, 28, 56, 84, 56, 28, 0, 0, 0}},
-      {"255 under radius 2: 254, but 255 at the second pixel from each border", full, 2, {254, 255, 254, 254, 254, 254, 254, 255, 254}},
+      {"255 under radius 2: 254, but 255 at the second pixel from each border",
+       full,
+       2,
+       {254, 255, 254, 254, 254, 254, 254, 255, 254}},
       {"255 under radius 1: kept inside, 254 at the borders", full, 1, {254, 255, 255, 255, 255, 255, 255, 255, 254}},
       {"radius 0 is the identity", {3, 200, 17, 90}, 0, {3, 200, 17, 90}},
       {"a row shorter than 2r + 1 blurs with r cut to (n - 1) / 2", {255, 255, 255}, 5, {254, 255, 254}},
@@ -95,7 +99,8 @@ std::size_t count(const std::string& text, const std::string& what) {
 double weightSum(const std::string& fragment) {
   static const std::regex weight(R"(\) \* ([0-9.]+);)");
   double sum = 0;
-  for (std::sregex_iterator it(fragment.begin(), fragment.end(), weight), end; it != end; ++it) sum += std::stod((*it)[1]);
+  for (std::sregex_iterator it(fragment.begin(), fragment.end(), weight), end; it != end; ++it)
+    sum += std::stod((*it)[1]);
   return sum;
 }
 

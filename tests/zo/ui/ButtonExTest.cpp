@@ -91,7 +91,8 @@ TEST_F(ButtonExTest, WithOnlyANormalImageADisabledButtonIsGrey) {
   }
   EXPECT_FLOAT_EQ(b->getRendererClicked()->getSaturation(), 0.5f);
 
-  auto* own = ButtonEx::create("btn_normal.png", "btn_pressed.png", "btn_disabled.png", engine::Widget::TextureResType::PLIST);
+  auto* own =
+      ButtonEx::create("btn_normal.png", "btn_pressed.png", "btn_disabled.png", engine::Widget::TextureResType::PLIST);
   EXPECT_TRUE(own->isScale9Enabled());
   own->setEnabled(false);
   EXPECT_TRUE(own->getRendererDisabled()->isVisible());
@@ -158,7 +159,9 @@ TEST_F(ButtonExTest, ChildrenLiveInTheContainer) {
   EXPECT_EQ(b->getChildByName("a"), a);
   EXPECT_EQ(b->getChildByTag(7), c);
   Journal walked;
-  doRecursively(b, [&](engine::Node* n) { walked.push_back(n == b ? "button" : n->getName().empty() ? "c" : n->getName()); });
+  doRecursively(b, [&](engine::Node* n) {
+    walked.push_back(n == b ? "button" : n->getName().empty() ? "c" : n->getName());
+  });
   EXPECT_EQ(walked, (Journal{"c", "a", "button"}));
   b->reorderChild(a, -1);
   EXPECT_EQ(b->getChildren().front(), a);

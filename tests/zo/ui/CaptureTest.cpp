@@ -30,17 +30,18 @@ using Pixel = std::array<int, 4>;
 ::testing::AssertionResult near(const Pixel& actual, const Pixel& expected) {
   for (int i = 0; i < 4; ++i) {
     if (std::abs(actual[i] - expected[i]) > 1) {
-      return ::testing::AssertionFailure() << "(" << actual[0] << ", " << actual[1] << ", " << actual[2] << ", "
-                                           << actual[3] << ") instead of (" << expected[0] << ", " << expected[1]
-                                           << ", " << expected[2] << ", " << expected[3] << ")";
+      return ::testing::AssertionFailure()
+             << "(" << actual[0] << ", " << actual[1] << ", " << actual[2] << ", " << actual[3] << ") instead of ("
+             << expected[0] << ", " << expected[1] << ", " << expected[2] << ", " << expected[3] << ")";
     }
   }
   return ::testing::AssertionSuccess();
 }
 
 Pixel pixel(const engine::Image* image, int x, int y) {  // y down from the first row
-  const auto* p = image->getData().data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(image->getWidth()) +
-                                             static_cast<std::size_t>(x)) * 4;
+  const auto* p =
+      image->getData().data() +
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(image->getWidth()) + static_cast<std::size_t>(x)) * 4;
   return {p[0], p[1], p[2], p[3]};
 }
 
@@ -88,7 +89,7 @@ TEST_F(CaptureTest, InPointsDrawsTheWholeWindowScaledTopRowFirst) {
   EXPECT_EQ(image->getWidth(), 16);
   EXPECT_EQ(image->getHeight(), 12);
   EXPECT_TRUE(near(pixel(image, 1, 1), {255, 0, 0, 255}));
-  EXPECT_TRUE(near(pixel(image, 14, 1), {0, 255, 0, 255}));   // the top right
+  EXPECT_TRUE(near(pixel(image, 14, 1), {0, 255, 0, 255}));  // the top right
   EXPECT_TRUE(near(pixel(image, 14, 10), {0, 0, 0, 0}));     // nothing drawn there: the target's own clear
   EXPECT_TRUE(near(pixel(image, 1, 10), {255, 0, 0, 255}));
 }
@@ -186,11 +187,13 @@ TEST_F(CaptureTest, HsvSpriteTintsOnScreenAndSurvivesALostContext) {
   // A fresh tint draws as a plain sprite; saturation 0 turns red into its luminance (0.3086);
   // brightness 0.2 adds 0.2 (51) to each channel.
   const Pixel expected[] = {{255, 0, 0, 255}, {79, 79, 79, 255}, {179, 179, 179, 255}};
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(near(screen(6 + 18 * i + (i == 2 ? 2 : 0), 14), expected[i])) << "sprite " << i;
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(near(screen(6 + 18 * i + (i == 2 ? 2 : 0), 14), expected[i])) << "sprite " << i;
 
   driver_.fireRendererRecreated();
   driver_.step();
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(near(screen(6 + 18 * i + (i == 2 ? 2 : 0), 14), expected[i])) << "after: sprite " << i;
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(near(screen(6 + 18 * i + (i == 2 ? 2 : 0), 14), expected[i])) << "after: sprite " << i;
 }
 
 }  // namespace
@@ -213,7 +216,8 @@ TEST_F(CaptureTest, ExtendedButtonIsGreyWhenDisabledAndItsPressedImageBrighter) 
     scene_->addChild(b);
   };
   auto* onlyNormal = detail::ButtonEx::create("red.png", "", "", engine::Widget::TextureResType::PLIST);
-  auto* withPressed = detail::ButtonEx::create("half.png", "half-pressed.png", "", engine::Widget::TextureResType::PLIST);
+  auto* withPressed =
+      detail::ButtonEx::create("half.png", "half-pressed.png", "", engine::Widget::TextureResType::PLIST);
   ASSERT_TRUE(onlyNormal && withPressed);
   withPressed->pressedStateBrightness(0.2f);
   place(onlyNormal, 16);

@@ -46,7 +46,8 @@ TEST_F(DialogSceneTest, OkAndATapOutsideCloseTheDialogAndTheScreenRunsAgain) {
     std::vector<std::string> calls;
   };
   const Close closes[] = {
-      {"the OK button", [](auto& driver, TestDialog* d) { EXPECT_TRUE(driver.tapNode(d->okButton)); },
+      {"the OK button",
+       [](auto& driver, TestDialog* d) { EXPECT_TRUE(driver.tapNode(d->okButton)); },
        {"TestDialog::onOkButtonPressed"}},
       {"a tap outside the panel", [](auto& driver, TestDialog*) { driver.tap(engine::Vec2(20, 20)); }, {}},
   };

@@ -31,7 +31,8 @@ TEST_F(DialogTest, StatesAndRefusedRequests) {
   const Step steps[] = {
       {"idle: hide is refused", [&] { d->hide(); }, false, false, "attempted to hide an inactive dialog"},
       {"show is accepted", [&] { d->show(Dialog::TopLevel); }, false, true, nullptr},
-      {"showing: show is refused", [&] { d->show(Dialog::TopLevel); }, false, true, "attempted to show a locked dialog"},
+      {"showing: show is refused", [&] { d->show(Dialog::TopLevel); }, false, true,
+       "attempted to show a locked dialog"},
       {"showing: hide is refused", [&] { d->hide(); }, false, true, "attempted to hide an inactive dialog"},
       {"did-show comes with the next frame", [&] { driver_.step(); }, true, false, nullptr},
       {"shown: show is refused", [&] { d->show(Dialog::TopLevel); }, true, false, "attempted to show an active dialog"},

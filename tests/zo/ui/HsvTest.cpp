@@ -49,7 +49,10 @@ TEST(ColorMatrixTest, MapsKnownColours) {
       {"brightness 0.2 lifts each channel", createBrightnessMatrix(0.2f), {0.5f, 0.5f, 0.5f}, {0.7f, 0.7f, 0.7f}},
       {"brightness per channel", createBrightnessMatrix(0.1f, 0.2f, -0.3f), {0.5f, 0.5f, 0.5f}, {0.6f, 0.7f, 0.2f}},
       {"contrast 0 gives mid grey", createContrastMatrix(0), {0.9f, 0.1f, 0.3f}, {0.5f, 0.5f, 0.5f}},
-      {"contrast 2 doubles the distance to mid grey", createContrastMatrix(2), {0.75f, 0.5f, 0.25f}, {1.0f, 0.5f, 0.0f}},
+      {"contrast 2 doubles the distance to mid grey",
+       createContrastMatrix(2),
+       {0.75f, 0.5f, 0.25f},
+       {1.0f, 0.5f, 0.0f}},
       {"contrast per channel", createContrastMatrix(0, 1, 2), {0.9f, 0.9f, 0.75f}, {0.5f, 0.9f, 1.0f}},
       {"hue 120 keeps grey", createHueMatrix(120), {0.4f, 0.4f, 0.4f}, {0.4f, 0.4f, 0.4f}},
       {"shear moves z by x and y", createShearZMatrix(0.5f, 0.25f), {1, 1, 0}, {1, 1, 0.75f}},
@@ -129,8 +132,8 @@ TEST_F(HsvSpriteTest, DrawsWithItsOwnStateAndUploadsItsMatrix) {
   engine::GLProgram* program = state->getGLProgram();
   EXPECT_EQ(program, engine::GLProgramCache::getInstance()->getGLProgram(kHsvProgramName));
 
-  sprite->setGLProgramState(engine::GLProgramState::getOrCreateWithGLProgramName(
-      engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR));
+  sprite->setGLProgramState(
+      engine::GLProgramState::getOrCreateWithGLProgramName(engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR));
   EXPECT_EQ(sprite->getGLProgramState(), state) << "other states are refused";
 
   program->clearUploads();

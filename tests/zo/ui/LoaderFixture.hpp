@@ -117,8 +117,8 @@ class LoaderFixture : public ::testing::Test {
     library_->registerNodeLoader("ClippingRectangleNode", ClippingRectangleNodeLoader::loader());
     library_->registerNodeLoader("ButtonEx", GenericLoader<detail::ButtonEx, UiButtonLoader>::loader<>());
     library_->registerNodeLoader("BrightButton", ButtonLoader::loader());
-    library_->registerNodeLoader("WrongButton",
-                                 GenericLoader<engine::Node, UiButtonLoader>::create([] { return engine::Node::create(); }));
+    library_->registerNodeLoader(
+        "WrongButton", GenericLoader<engine::Node, UiButtonLoader>::create([] { return engine::Node::create(); }));
     library_->registerNodeLoader("TestOwner", GenericLoader<TestOwner, UiWidgetLoader>::loader<>());
     library_->registerNodeLoader("TestDialog", GenericLoader<TestDialog, UiWidgetLoader>::loader<>());
   }

@@ -155,7 +155,8 @@ TEST_F(LoaderTest, HandlersReachTheirOwnWidgetsAndNoSlotOutlivesTheReading) {
   auto* root = dynamic_cast<TestOwner*>(read("test/TwoButtons"));
   ASSERT_NE(root, nullptr);
   auto& pending = detail::UiWidgetCallback::getInstance();
-  EXPECT_FALSE(pending.getActiveClickCallback()) << "the plain node's handler was not taken; the reading's end dropped it";
+  EXPECT_FALSE(pending.getActiveClickCallback())
+      << "the plain node's handler was not taken; the reading's end dropped it";
   EXPECT_FALSE(pending.getActiveTouchCallback());
 
   scene_->addChild(root);

@@ -133,7 +133,7 @@ TEST_F(NodeUtilsTest, AListenerOwnerRemovesItsListener) {
 struct DownloadTest : NodeUtilsTest {
   std::string png() const {
     return engine::FileUtils::getInstance()->getStringFromFile(std::string(ZO_SOURCE_DIR) +
-                                                                "/tests/zo/ui/assets/test/plain.png");
+                                                               "/tests/zo/ui/assets/test/plain.png");
   }
   void TearDown() override { setDownloadImageMaxBytes(8u * 1024 * 1024); }
   static engine::testing::FakeHttpTransport::Answer answer(long status, const std::string& body) {
@@ -203,7 +203,8 @@ TEST_F(DownloadTest, EveryBadAnswerGivesNoneAndCachesNothing) {
     EXPECT_EQ(got, nullptr);
     EXPECT_EQ(driver.http().requests().size(), c.sent ? 1u : 0u);
     EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(c.url), nullptr);
-    EXPECT_EQ(log.count("zo::downloadImage(const ", core::LogLevel::Warn), 1u) << "one warning, under the full signature";
+    EXPECT_EQ(log.count("zo::downloadImage(const ", core::LogLevel::Warn), 1u)
+        << "one warning, under the full signature";
   }
 
   driver.http().script("https://images.test/quiet.png", answer(200, png()));

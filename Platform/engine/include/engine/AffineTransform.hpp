@@ -12,8 +12,8 @@ struct AffineTransform {
   Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   /// this after `first`: (this * first)(p) = this(first(p)).
   AffineTransform concat(const AffineTransform& first) const {
-    return {a * first.a + c * first.b,       b * first.a + d * first.b,       a * first.c + c * first.d,
-            b * first.c + d * first.d,       a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
+    return {a * first.a + c * first.b, b * first.a + d * first.b,        a * first.c + c * first.d,
+            b * first.c + d * first.d, a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
   }
   AffineTransform inverse() const {
     const float det = a * d - b * c;

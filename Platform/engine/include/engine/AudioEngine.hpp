@@ -16,10 +16,10 @@ namespace engine {
 class AudioEngine {
  public:
   struct Call {
-    std::string name;   // "playEffect", "stopBackgroundMusic", ...
-    std::string file;   // as given
-    std::string path;   // resolved; "" when missing
-    std::string args;   // the other arguments, as text
+    std::string name;  // "playEffect", "stopBackgroundMusic", ...
+    std::string file;  // as given
+    std::string path;  // resolved; "" when missing
+    std::string args;  // the other arguments, as text
     unsigned int id = 0;
   };
   struct EffectState {

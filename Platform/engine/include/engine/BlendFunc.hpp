@@ -4,8 +4,8 @@ namespace engine {
 
 /// Source and destination blend factors (GL constants), recorded.
 struct BlendFunc {
-  unsigned int src = 1;      // GL_ONE
-  unsigned int dst = 0x0303; // GL_ONE_MINUS_SRC_ALPHA
+  unsigned int src = 1;       // GL_ONE
+  unsigned int dst = 0x0303;  // GL_ONE_MINUS_SRC_ALPHA
   bool operator==(const BlendFunc&) const = default;
 
   static const BlendFunc ALPHA_PREMULTIPLIED;

@@ -10,7 +10,6 @@ namespace engine {
 class ClippingRectangleNodeLoader : public NodeLoaderFor<ClippingRectangleNode, NodeLoader> {
  public:
   static ClippingRectangleNodeLoader* loader();
-
 };
 
 }  // namespace engine

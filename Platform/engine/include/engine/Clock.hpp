@@ -16,13 +16,13 @@ class Clock {
   /// A broken-down local date and time.
   struct LocalTime {
     int year = 1970;
-    int month = 1;     // 1..12
-    int day = 1;       // 1..31
-    int hour = 0;      // 0..23
-    int minute = 0;    // 0..59
-    int second = 0;    // 0..60
-    int weekday = 4;   // 0 Sunday .. 6 Saturday
-    int yearDay = 0;   // 0..365
+    int month = 1;    // 1..12
+    int day = 1;      // 1..31
+    int hour = 0;     // 0..23
+    int minute = 0;   // 0..59
+    int second = 0;   // 0..60
+    int weekday = 4;  // 0 Sunday .. 6 Saturday
+    int yearDay = 0;  // 0..365
   };
 
   /// Microseconds since the epoch.

@@ -16,7 +16,14 @@ class Scale9Sprite;
 class EditBox : public Widget {
  public:
   enum class InputMode { ANY = 0, EMAIL_ADDRESS, NUMERIC, PHONE_NUMBER, URL, DECIMAL, SINGLE_LINE };
-  enum class InputFlag { PASSWORD = 0, SENSITIVE, INITIAL_CAPS_WORD, INITIAL_CAPS_SENTENCE, INITIAL_CAPS_ALL_CHARACTERS, LOWERCASE_ALL_CHARACTERS };
+  enum class InputFlag {
+    PASSWORD = 0,
+    SENSITIVE,
+    INITIAL_CAPS_WORD,
+    INITIAL_CAPS_SENTENCE,
+    INITIAL_CAPS_ALL_CHARACTERS,
+    LOWERCASE_ALL_CHARACTERS
+  };
   enum class KeyboardReturnType { DEFAULT = 0, DONE, SEND, SEARCH, GO, NEXT };
 
   static EditBox* create(const Size& size, Scale9Sprite* normal, Scale9Sprite* pressed = nullptr,

@@ -48,7 +48,8 @@ class Label : public Node {
   virtual void setTextColor(const Color4B& color) { textColor_ = color; }
   const Color4B& getTextColor() const { return textColor_; }
   virtual void enableOutline(const Color4B& color, int size = DEFAULT_OUTLINE_SIZE);
-  virtual void enableShadow(const Color4B& color = Color4B::BLACK, const Size& offset = Size(2, -2), int blurRadius = 0);
+  virtual void enableShadow(const Color4B& color = Color4B::BLACK, const Size& offset = Size(2, -2),
+                            int blurRadius = 0);
   virtual void disableEffect();
   bool isOutlineEnabled() const { return outlineSize_ > 0; }
   int getOutlineSize() const { return outlineSize_; }

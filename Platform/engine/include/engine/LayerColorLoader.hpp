@@ -10,7 +10,6 @@ namespace engine {
 class LayerColorLoader : public NodeLoaderFor<LayerColor, LayerLoader> {
  public:
   static LayerColorLoader* loader();
-
 };
 
 }  // namespace engine

@@ -10,7 +10,6 @@ namespace engine {
 class LayerLoader : public NodeLoaderFor<Layer, NodeLoader> {
  public:
   static LayerLoader* loader();
-
 };
 
 }  // namespace engine

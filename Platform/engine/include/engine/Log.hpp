@@ -50,9 +50,9 @@ void reportAssertion(const char* file, const char* function, int line);
 
 /// Checks a precondition; on failure writes the assertion report and goes on. `message` documents
 /// the precondition in the source only: the report is exactly one line.
-#define ENGINE_ASSERT(condition, message)                        \
-  do {                                                           \
-    if (!(condition)) {                                          \
-      ::engine::reportAssertion(__FILE__, __func__, __LINE__);   \
-    }                                                            \
+#define ENGINE_ASSERT(condition, message)                      \
+  do {                                                         \
+    if (!(condition)) {                                        \
+      ::engine::reportAssertion(__FILE__, __func__, __LINE__); \
+    }                                                          \
   } while (false)

@@ -45,7 +45,8 @@ class NodeLoader : public Ref {
   virtual void onHandlePropTypeText(Node* node, Node* parent, const char* key, const char* value, Reader* reader);
   virtual void onHandlePropTypeString(Node* node, Node* parent, const char* key, const char* value, Reader* reader);
   virtual void onHandlePropTypeFontTTF(Node* node, Node* parent, const char* key, const char* value, Reader* reader);
-  virtual void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const char* key, SpriteFrame* value, Reader* reader);
+  virtual void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const char* key, SpriteFrame* value,
+                                           Reader* reader);
   virtual void onHandlePropTypeTexture(Node* node, Node* parent, const char* key, Texture2D* value, Reader* reader);
   /// Two bools (x, y).
   virtual void onHandlePropTypeFlip(Node* node, Node* parent, const char* key, bool* value, Reader* reader);

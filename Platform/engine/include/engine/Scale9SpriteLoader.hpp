@@ -10,7 +10,8 @@ namespace engine {
 class Scale9SpriteLoader : public NodeLoaderFor<Scale9Sprite, NodeLoader> {
  public:
   static Scale9SpriteLoader* loader();
-  void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const char* key, SpriteFrame* value, Reader* reader) override;
+  void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const char* key, SpriteFrame* value,
+                                   Reader* reader) override;
   void onHandlePropTypeFloat(Node* node, Node* parent, const char* key, float value, Reader* reader) override;
   void onHandlePropTypeSize(Node* node, Node* parent, const char* key, Size value, Reader* reader) override;
 };

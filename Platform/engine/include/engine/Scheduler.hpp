@@ -48,8 +48,8 @@ class Scheduler : public Ref {
   ~Scheduler() override;
 
   /// `repeat` further runs after the first (REPEAT_FOREVER: never stops).
-  void schedule(const Callback& callback, void* target, float interval, unsigned int repeat, float delay,
-                bool paused, const std::string& key);
+  void schedule(const Callback& callback, void* target, float interval, unsigned int repeat, float delay, bool paused,
+                const std::string& key);
   /// Repeats for ever, without delay.
   void schedule(const Callback& callback, void* target, float interval, bool paused, const std::string& key);
   /// One run after `delay` seconds (0: the next pass).

@@ -19,7 +19,8 @@ class SpriteFrame : public Ref {
                                         const Size& originalSize);
   SpriteFrame() = default;
   ~SpriteFrame() override;
-  bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);
+  bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                       const Size& originalSize);
 
   Texture2D* getTexture() const { return texture_; }
   void setTexture(Texture2D* texture);

@@ -34,7 +34,8 @@ class Text : public Widget {
   TextVAlignment getTextVerticalAlignment() const;
   void setTouchScaleChangeEnabled(bool enabled) { touchScaleChange_ = enabled; }
   bool isTouchScaleChangeEnabled() const { return touchScaleChange_; }
-  virtual void enableShadow(const Color4B& color = Color4B::BLACK, const Size& offset = Size(2, -2), int blurRadius = 0);
+  virtual void enableShadow(const Color4B& color = Color4B::BLACK, const Size& offset = Size(2, -2),
+                            int blurRadius = 0);
   virtual void enableOutline(const Color4B& color, int size = 1);
   virtual void disableEffect();
   /// The inner label (its overflow, wrap and line break are set on it).

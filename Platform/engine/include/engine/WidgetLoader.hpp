@@ -10,7 +10,6 @@ namespace engine {
 class WidgetLoader : public NodeLoaderFor<Widget, NodeLoader> {
  public:
   static WidgetLoader* loader();
-
 };
 
 }  // namespace engine

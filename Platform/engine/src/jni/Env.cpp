@@ -22,16 +22,13 @@ thread_local EnvCache envCache;
 JNIEnv* compute(JavaVM* vm, Env::FailureReport report) {
   JNIEnv* env = nullptr;
   switch (vm->GetEnv(reinterpret_cast<void**>(&env), kVersion)) {
-    case JNI_OK:
-      return env;
+    case JNI_OK: return env;
     case JNI_EDETACHED:
       if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
         if (report) report(Env::Failure::AttachFailed);
         return nullptr;
       }
-      {
-        thread_local ThreadDetacher detacher{vm};
-      }
+      { thread_local ThreadDetacher detacher{vm}; }
       return env;
     case JNI_EVERSION:
       if (report) report(Env::Failure::VersionUnsupported);

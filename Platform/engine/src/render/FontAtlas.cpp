@@ -76,7 +76,8 @@ bool isFontFile(const std::string& path) {
   auto ends = [&](const char* ext) {
     const std::string e = ext;
     if (path.size() < e.size()) return false;
-    return std::equal(e.rbegin(), e.rend(), path.rbegin(), [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    return std::equal(e.rbegin(), e.rend(), path.rbegin(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
   };
   return ends(".ttf") || ends(".otf") || ends(".ttc");
 }
@@ -188,7 +189,8 @@ const FontAtlas::Glyph* FontAtlas::glyph(char32_t code) {
       }
       if (penY_ + h + 1 > kAtlasSize) {
         FT_Done_Glyph(g);
-        logWithPriority(LogPriority::Warn, kLogTag, "FontAtlas: atlas full; glyph U+%04X is not drawn", static_cast<unsigned>(code));
+        logWithPriority(LogPriority::Warn, kLogTag, "FontAtlas: atlas full; glyph U+%04X is not drawn",
+                        static_cast<unsigned>(code));
         missing_[code] = true;
         return nullptr;
       }
@@ -196,7 +198,9 @@ const FontAtlas::Glyph* FontAtlas::glyph(char32_t code) {
       for (int y = 0; y < h; ++y) {
         const std::uint8_t* row = bitmap->bitmap.buffer + y * bitmap->bitmap.pitch;
         for (int x = 0; x < w; ++x) {
-          std::uint8_t* p = pixels.data() + (static_cast<std::size_t>(penY_ + y) * kAtlasSize + static_cast<std::size_t>(penX_ + x)) * 4;
+          std::uint8_t* p =
+              pixels.data() +
+              (static_cast<std::size_t>(penY_ + y) * kAtlasSize + static_cast<std::size_t>(penX_ + x)) * 4;
           p[0] = p[1] = p[2] = p[3] = row[x];
         }
       }

@@ -9,7 +9,7 @@
 namespace engine {
 class Image;
 class Texture2D;
-}
+}  // namespace engine
 
 namespace engine::render {
 

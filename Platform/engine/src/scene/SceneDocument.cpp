@@ -13,7 +13,7 @@ struct SceneDocumentBuilder {
   using Type = SceneValue::Type;
 
   SceneDocument& document;
-  std::vector<std::uint32_t> open;  // the containers being filled, innermost last
+  std::vector<std::uint32_t> open;                     // the containers being filled, innermost last
   std::uint32_t pendingKey = 0, pendingKeyLength = 0;  // the key of the member that comes next
 
   // Offsets are 32 bits: a text too large for them is refused (no scene file comes near).

@@ -152,7 +152,9 @@ bool Driver::stepUntil(const std::function<bool()>& done, int maxFrames, float d
 
 double Driver::time() const { return Director::getInstance()->getTotalTime(); }
 std::uint64_t Driver::frames() const { return Director::getInstance()->getTotalFrames(); }
-void Driver::post(std::function<void()> work) { Director::getInstance()->getScheduler()->runOnEngineThread(std::move(work)); }
+void Driver::post(std::function<void()> work) {
+  Director::getInstance()->getScheduler()->runOnEngineThread(std::move(work));
+}
 void Driver::setClock(double secondsSinceEpoch) { Clock::setTime(secondsSinceEpoch); }
 void Driver::advanceClock(double seconds) { Clock::advance(seconds); }
 void Driver::setUtcOffset(int seconds) { Clock::setUtcOffset(seconds); }
@@ -299,7 +301,8 @@ std::string Driver::dump(Node* from) const {
   std::function<void(Node*, int)> line = [&](Node* n, int depth) {
     const Rect r = n->getNodeToWorldTransform().applyToRect(Rect(Vec2::ZERO, n->getContentSize()));
     char text[256];
-    std::snprintf(text, sizeof text, " '%s' tag=%d rect=(%g,%g,%g,%g) z=%d visible=%d opacity=%d running=%d paused=%d actions=%zu",
+    std::snprintf(text, sizeof text,
+                  " '%s' tag=%d rect=(%g,%g,%g,%g) z=%d visible=%d opacity=%d running=%d paused=%d actions=%zu",
                   n->getName().c_str(), n->getTag(), static_cast<double>(r.origin.x), static_cast<double>(r.origin.y),
                   static_cast<double>(r.size.width), static_cast<double>(r.size.height), n->getLocalZOrder(),
                   n->isVisible(), n->getOpacity(), n->isRunning(), n->isPaused(), n->getNumberOfRunningActions());

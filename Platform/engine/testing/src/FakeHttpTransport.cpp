@@ -5,7 +5,9 @@
 
 namespace engine::testing {
 
-void FakeHttpTransport::script(const std::string& prefix, const Answer& answer) { scripts_.emplace_back(prefix, answer); }
+void FakeHttpTransport::script(const std::string& prefix, const Answer& answer) {
+  scripts_.emplace_back(prefix, answer);
+}
 
 void FakeHttpTransport::clear() {
   scripts_.clear();

@@ -93,8 +93,8 @@ class AdHostTest : public zo::testing::JvmTest {
 };
 
 TEST_F(AdHostTest, AnInterstitialLoadsShowsAndCompletes) {
-  auto interstitial = make("InterstitialAd", "I1", &zo::ads::HostDrivenAd::anyCompleted,
-                           std::make_shared<zo::ads::Capper>(30.0f));
+  auto interstitial =
+      make("InterstitialAd", "I1", &zo::ads::HostDrivenAd::anyCompleted, std::make_shared<zo::ads::Capper>(30.0f));
   run(2.0, [&] { return interstitial->isLoaded(); });
   ASSERT_TRUE(interstitial->isLoaded());
 
@@ -105,8 +105,8 @@ TEST_F(AdHostTest, AnInterstitialLoadsShowsAndCompletes) {
 
   // The guard answers every isLoaded itself: the host is never asked.
   EXPECT_EQ(received(), (std::vector<std::string>{"AdMobBridgeCreateInterstitialAd", "AdMobInterstitialAd_load_I1",
-                                            "Platform_testConnection", "AdMobInterstitialAd_show_I1",
-                                            "AdMobInterstitialAd_load_I1"}));
+                                                  "Platform_testConnection", "AdMobInterstitialAd_show_I1",
+                                                  "AdMobInterstitialAd_load_I1"}));
   // The host echoed the connection test's time-out.
   const auto test = host.sent("Platform_testConnection").back();
   EXPECT_EQ(json::parse(test["inner"].get<std::string>())["time_out"].get<double>(), 0.20000000298023224);
@@ -117,10 +117,10 @@ TEST_F(AdHostTest, AnInterstitialLoadsShowsAndCompletes) {
 
 TEST_F(AdHostTest, ARewardedAdCompletesWhenTheRewardIsEarnedAndOnlyThen) {
   host.configure("AdMob", {{"ads", {{"R2", {{"show", "noreward"}}}}}});
-  auto rewarded = make("RewardedAd", "R1", &zo::ads::HostDrivenAd::rewardedByText,
-                       std::make_shared<zo::ads::LockCapper>());
-  auto unrewarded = make("RewardedAd", "R2", &zo::ads::HostDrivenAd::rewardedByText,
-                         std::make_shared<zo::ads::LockCapper>());
+  auto rewarded =
+      make("RewardedAd", "R1", &zo::ads::HostDrivenAd::rewardedByText, std::make_shared<zo::ads::LockCapper>());
+  auto unrewarded =
+      make("RewardedAd", "R2", &zo::ads::HostDrivenAd::rewardedByText, std::make_shared<zo::ads::LockCapper>());
   run(2.0, [&] { return rewarded->isLoaded() && unrewarded->isLoaded(); });
 
   auto show = startTask(rewarded->show());
@@ -148,8 +148,8 @@ TEST_F(AdHostTest, ARewardedAdCompletesWhenTheRewardIsEarnedAndOnlyThen) {
 
 TEST_F(AdHostTest, TheSimulatorsKnobsAndFaultsReachTheAdAsFailures) {
   host.configure("AdMob", {{"ads", {{"I2", {{"load", "nofill"}}}}}});
-  auto interstitial = make("InterstitialAd", "I2", &zo::ads::HostDrivenAd::anyCompleted,
-                           std::make_shared<zo::ads::LockCapper>());
+  auto interstitial =
+      make("InterstitialAd", "I2", &zo::ads::HostDrivenAd::anyCompleted, std::make_shared<zo::ads::LockCapper>());
   std::vector<zo::ads::AdLoadResult> results;
   interstitial->addObserver({{}, [&](const zo::ads::AdLoadResult& r) { results.push_back(r); }, {}});
   run(2.0, [&] { return !results.empty(); });
@@ -181,9 +181,9 @@ TEST_F(AdHostTest, ABannerIsPlacedOnTheHostInNativePixels) {
   ASSERT_EQ(bridge.call("AdMobBridgeCreateBannerAd", R"({"adId":"B1","adSize":0})"), "true");
   const auto size = json::parse(bridge.call("AdMobBridgeGetBannerAdSize", "0"));
   EXPECT_EQ(size, json::parse(R"({"height":100,"width":640})"));
-  auto network = std::make_shared<zo::ads::DefaultBannerAd>("AdMobBannerAd", bridge, PluginManager::getLogger(),
-                                                            [] {}, "ad_mob", "B1",
-                                                            std::pair<int, int>{size["width"], size["height"]});
+  auto network = std::make_shared<zo::ads::DefaultBannerAd>(
+      "AdMobBannerAd", bridge, PluginManager::getLogger(), [] {}, "ad_mob", "B1",
+      std::pair<int, int>{size["width"], size["height"]});
   auto banner = std::make_shared<zo::services::LazyBannerAd>();
   ads.push_back(banner);
   banner->setAd(std::make_shared<zo::services::GenericBannerAd>(std::make_shared<zo::ads::GuardedBannerAd>(network),

@@ -27,22 +27,24 @@ constexpr const char* ConnectionTest = "Platform_testConnection";
 
 /// One network as the scenarios address it.
 struct Network {
-  const char* name;          // the configuration's string
-  const char* plugin;        // the host simulator
-  json entry;                // its "networks" entry
-  const char* rewardedId;    // the rewarded instance's id
-  const char* showTag;       // what a rewarded show sends
-  const char* reloadTag;     // what the load after a show sends first
-  const char* reloadMessage; // and its message
-  double loadDuration;       // host seconds from a load message to its outcome (0: the reply is the outcome)
-  std::string closeTag;      // the host's rewarded close, for a test to send by hand
-  std::string closeEarned;   // its message when the reward was earned
+  const char* name;            // the configuration's string
+  const char* plugin;          // the host simulator
+  json entry;                  // its "networks" entry
+  const char* rewardedId;      // the rewarded instance's id
+  const char* showTag;         // what a rewarded show sends
+  const char* reloadTag;       // what the load after a show sends first
+  const char* reloadMessage;   // and its message
+  double loadDuration;         // host seconds from a load message to its outcome (0: the reply is the outcome)
+  std::string closeTag;        // the host's rewarded close, for a test to send by hand
+  std::string closeEarned;     // its message when the reward was earned
   const char* interstitialId;  // nullptr: the network has none
   const char* interstitialShowTag;
   bool banner;
 };
 
 const std::vector<Network>& networks() {
+  // Kept by hand: one network a row.
+  // clang-format off
   static const std::vector<Network> all{
       {"ad_mob", "AdMob", {{"network", "ad_mob"}}, "R1", "AdMobRewardedAd_show_R1", "AdMobRewardedAd_load_R1", "", 0.5,
        "AdMobRewardedAd_onClosed_R1", "true", "I1", "AdMobInterstitialAd_show_I1", true},
@@ -62,6 +64,7 @@ const std::vector<Network>& networks() {
        "AppLovinBridgeShowRewardedAd", "AppLovinBridgeLoadRewardedAd", "", 0.5, "AppLovinBridgeOnRewardedAdClosed",
        "true", nullptr, nullptr, false},
   };
+  // clang-format on
   return all;
 }
 
@@ -138,7 +141,7 @@ class AdScenarioJvmTest : public zo::testing::JvmTest {
 
   /// A show run to its end (or for at most `seconds`).
   std::shared_ptr<zo::testing::TaskProbe<AdResult>> show(const std::shared_ptr<zo::ads::IFullScreenAd>& ad,
-                                                        double seconds = 10.0) {
+                                                         double seconds = 10.0) {
     auto probe = startTask(ad->show());
     run(seconds, [&] { return probe->done; });
     return probe;
@@ -176,9 +179,7 @@ class AdScenarioJvmTest : public zo::testing::JvmTest {
   }
 };
 
-void PrintTo(const Network& network, std::ostream* out) {
-  *out << network.plugin;
-}
+void PrintTo(const Network& network, std::ostream* out) { *out << network.plugin; }
 
 class EachNetwork : public AdScenarioJvmTest, public ::testing::WithParamInterface<Network> {};
 
@@ -272,7 +273,8 @@ TEST_P(EachNetwork, AFailedLoadIsRetriedOnTheConfiguredBackoff) {
   host.configure(network.plugin, {{"load", "nofill"}, {"rewardedAvailable", false}});
   start(oneNetwork(network, {{"reload_params", {2, 2, 10}}}));
   constexpr float Step = 0.05f;
-  run(32.0, [] { return false; }, Step);
+  run(
+      32.0, [] { return false; }, Step);
 
   const auto loads = loadTimes(network);
   // The first load, then waits of d + u after each failure: d = 2, 4, 8, 10, u in [0, 1).
@@ -285,9 +287,11 @@ TEST_P(EachNetwork, AFailedLoadIsRetriedOnTheConfiguredBackoff) {
   }
   // Once the network fills, the attempts stop.
   host.configure(network.plugin, {{"load", "fill"}, {"rewardedAvailable", true}, {"has", "true"}});
-  run(12.0, [] { return false; }, Step);
+  run(
+      12.0, [] { return false; }, Step);
   const auto filled = nextSeq();
-  run(25.0, [] { return false; }, Step);
+  run(
+      25.0, [] { return false; }, Step);
   EXPECT_TRUE(loadTimes(network, filled).empty());
 }
 
@@ -327,7 +331,8 @@ TEST_P(EachNetwork, AShowTheHostNeverEndsHoldsEveryFullScreenShowUntilItEnds) {
   settle(rewarded);
   host.configure(network.plugin, {{"show", "never"}});
   auto held = startTask(rewarded->show());
-  run(30.0, [] { return false; }, 0.1f);
+  run(
+      30.0, [] { return false; }, 0.1f);
   EXPECT_FALSE(held->done);
   // The shared show capper is locked meanwhile: nothing is sent for another show.
   const auto from = nextSeq();
@@ -449,7 +454,8 @@ TEST_F(AdScenarioJvmTest, RetriesUnderALoadCapperAreSilentUntilItsIntervalHasPas
   start(json::parse(R"({"networks": [{"network": "ad_mob"}],
       "ads": [{"format": "interstitial", "load_interval": 10, "reload_params": [2, 2, 10],
                "instance": {"network": "ad_mob", "id": "I1"}}]})"));
-  run(20.0, [] { return false; }, 0.05f);
+  run(
+      20.0, [] { return false; }, 0.05f);
   std::vector<double> loads;
   for (const auto& entry : host.sent("AdMobInterstitialAd_load_I1")) loads.push_back(entry["t"].get<double>());
   // The first load fails 0.5 s later; the attempts after 2 + u and 4 + u s fall within the 10 s

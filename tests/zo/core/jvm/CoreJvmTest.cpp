@@ -168,7 +168,9 @@ TEST_F(CoreJvmTest, DeliveryModesChooseTheThreadOfTheAnswer) {
     EXPECT_TRUE(probe->done) << mode;
     const auto reply = host.transcriptRaw().back();
     const std::string thread = reply["thread"];
-    const std::string expected = std::string(mode) == "queued" ? "host-io" : std::string(mode) == "ui" ? "ui" : "host-t";
+    const std::string expected = std::string(mode) == "queued" ? "host-io"
+                                 : std::string(mode) == "ui"   ? "ui"
+                                                               : "host-t";
     EXPECT_EQ(thread.rfind(expected, 0), 0u) << mode << ": " << thread;
     EXPECT_EQ(reply["ui"].get<bool>(), std::string(mode) == "ui");
   }
@@ -212,8 +214,9 @@ TEST_F(CoreJvmTest, AnEmojiTravelsIntactBothWays) {
 // control characters, non-ASCII and non-BMP text), and answers the same way.
 TEST_F(CoreJvmTest, AnAsyncMessageOfEveryKindOfTextReachesTheHostIntact) {
   const std::string tag = "Platform_getDeviceId";
-  for (const std::string& message : {std::string(R"({"a":"b\\c","d":"\"q\""})"), std::string("tab\tline\nbell\x07\x1F/"),
-                                    std::string("caf\xC3\xA9 \xF0\x9F\x98\x80"), std::string("")}) {
+  for (const std::string& message :
+       {std::string(R"({"a":"b\\c","d":"\"q\""})"), std::string("tab\tline\nbell\x07\x1F/"),
+        std::string("caf\xC3\xA9 \xF0\x9F\x98\x80"), std::string("")}) {
     host.script({{"tag", tag}, {"mode", "inline"}, {"reply", message}});
     auto probe = startTask(bridge.callAsync(tag, message));
     EXPECT_EQ(host.lastMessage(tag), message);
@@ -249,16 +252,21 @@ TEST_F(CoreJvmTest, DescriptorTablesCallTheirMethodsAndReportMissingOnes) {
   using engine::jni::StaticMethods;
   using zo::core::JniUtils;
   enum class ThreadMethod : std::size_t { IsMainThread, Missing, Count };
-  static StaticMethods<ThreadMethod> thread{"com/zo/ThreadKt", {
-      {ThreadMethod::IsMainThread, "zo_isMainThread", "()Z"},
-      {ThreadMethod::Missing, "zo_missing", "()V"},
-  }, &JniUtils::reportMissing};
+  static StaticMethods<ThreadMethod> thread{"com/zo/ThreadKt",
+                                            {
+                                                {ThreadMethod::IsMainThread, "zo_isMainThread", "()Z"},
+                                                {ThreadMethod::Missing, "zo_missing", "()V"},
+                                            },
+                                            &JniUtils::reportMissing};
   enum class Nothing : std::size_t { Call, Count };
-  static StaticMethods<Nothing> missingClass{"com/zo/Missing", {{Nothing::Call, "call", "()V"}}, &JniUtils::reportMissing};
+  static StaticMethods<Nothing> missingClass{
+      "com/zo/Missing", {{Nothing::Call, "call", "()V"}}, &JniUtils::reportMissing};
   enum class BridgeMethod : std::size_t { StaticCall, Count };
-  static StaticMethods<BridgeMethod> messageBridge{"com/zo/internal/MessageBridgeKt", {
-      {BridgeMethod::StaticCall, "zo_staticCall", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"},
-  }};
+  static StaticMethods<BridgeMethod> messageBridge{
+      "com/zo/internal/MessageBridgeKt",
+      {
+          {BridgeMethod::StaticCall, "zo_staticCall", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"},
+      }};
 
   zo::testing::SystemLogCapture log;
   JNIEnv* env = desktop::JvmHost::env();
@@ -275,13 +283,13 @@ TEST_F(CoreJvmTest, DescriptorTablesCallTheirMethodsAndReportMissingOnes) {
   EXPECT_EQ(thread.call<void>(nullptr, ThreadMethod::IsMainThread).status, CallStatus::NoEnv);
 
   host.script({{"tag", "Platform_getVersionName"}, {"fault", "throw"}});
-  const auto thrown = messageBridge.call<jstring>(env, BridgeMethod::StaticCall, JniUtils::toJavaString("Platform_getVersionName"),
-                                                  JniUtils::toJavaString(""));
+  const auto thrown = messageBridge.call<jstring>(
+      env, BridgeMethod::StaticCall, JniUtils::toJavaString("Platform_getVersionName"), JniUtils::toJavaString(""));
   EXPECT_EQ(thrown.status, CallStatus::Threw);
   EXPECT_FALSE(thrown.value);
   EXPECT_FALSE(env->ExceptionCheck());
-  const auto reply = messageBridge.call<jstring>(env, BridgeMethod::StaticCall,
-                                                 JniUtils::toJavaString("Platform_getApplicationId"), JniUtils::toJavaString(""));
+  const auto reply = messageBridge.call<jstring>(
+      env, BridgeMethod::StaticCall, JniUtils::toJavaString("Platform_getApplicationId"), JniUtils::toJavaString(""));
   ASSERT_TRUE(reply.ok());
   EXPECT_EQ(JniUtils::toString(env, reply.value.get()), "com.example.pairo");
 }

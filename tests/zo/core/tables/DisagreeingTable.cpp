@@ -15,18 +15,23 @@ enum Verb : std::size_t { Initialize, TrackScreen, LogEvent, Count };
 enum class Method : std::size_t { Start, Tick, Count };
 
 #if TABLE_CASE == 0
-const zo::core::TagTable<Verb> kTags{"Bridge", {{Initialize, "Initialize"}, {TrackScreen, "TrackScreen"}, {LogEvent, "LogEvent"}}};
-constinit engine::jni::StaticMethods<Method> methods{"com/zo/Host", {{Method::Start, "start", "()V"}, {Method::Tick, "tick", "(D)I"}}};
+const zo::core::TagTable<Verb> kTags{
+    "Bridge", {{Initialize, "Initialize"}, {TrackScreen, "TrackScreen"}, {LogEvent, "LogEvent"}}};
+constinit engine::jni::StaticMethods<Method> methods{"com/zo/Host",
+                                                     {{Method::Start, "start", "()V"}, {Method::Tick, "tick", "(D)I"}}};
 #elif TABLE_CASE == 1
 // Two entries swapped.
-const zo::core::TagTable<Verb> kTags{"Bridge", {{Initialize, "Initialize"}, {LogEvent, "LogEvent"}, {TrackScreen, "TrackScreen"}}};
+const zo::core::TagTable<Verb> kTags{
+    "Bridge", {{Initialize, "Initialize"}, {LogEvent, "LogEvent"}, {TrackScreen, "TrackScreen"}}};
 #elif TABLE_CASE == 2
 // An enumerator without an entry.
 const zo::core::TagTable<Verb> kTags{"Bridge", {{Initialize, "Initialize"}, {TrackScreen, "TrackScreen"}}};
 #elif TABLE_CASE == 3
 // A descriptor table of a Java class with two methods swapped.
-const zo::core::TagTable<Verb> kTags{"Bridge", {{Initialize, "Initialize"}, {TrackScreen, "TrackScreen"}, {LogEvent, "LogEvent"}}};
-constinit engine::jni::StaticMethods<Method> methods{"com/zo/Host", {{Method::Tick, "tick", "(D)I"}, {Method::Start, "start", "()V"}}};
+const zo::core::TagTable<Verb> kTags{
+    "Bridge", {{Initialize, "Initialize"}, {TrackScreen, "TrackScreen"}, {LogEvent, "LogEvent"}}};
+constinit engine::jni::StaticMethods<Method> methods{"com/zo/Host",
+                                                     {{Method::Tick, "tick", "(D)I"}, {Method::Start, "start", "()V"}}};
 #endif
 
 }  // namespace

@@ -106,11 +106,11 @@ TEST_F(ServiceBridgesJvmTest, PerformanceTracesLiveOnTagsMadeFromTheirNames) {
   EXPECT_EQ(host.lastMessage("FirebasePerformance_putMetric_level load"), R"({"key":"tiles","value":5})");
   EXPECT_EQ(host.lastMessage("FirebasePerformance_incrementMetric_level load"), R"({"key":"tiles","value":7})");
   EXPECT_EQ(host.lastMessage("FirebasePerformance_getLongMetric_level load"), "never set");
-  for (const auto& [tag, times] : std::vector<std::pair<std::string, std::size_t>>{
-           {"FirebasePerformanceBridgeInitialize", 1},
-           {"FirebasePerformanceBridgeIsDataCollectionEnabled", 2},
-           {"FirebasePerformance_start_level load", 1},
-           {"FirebasePerformance_stop_level load", 1}}) {
+  for (const auto& [tag, times] :
+       std::vector<std::pair<std::string, std::size_t>>{{"FirebasePerformanceBridgeInitialize", 1},
+                                                        {"FirebasePerformanceBridgeIsDataCollectionEnabled", 2},
+                                                        {"FirebasePerformance_start_level load", 1},
+                                                        {"FirebasePerformance_stop_level load", 1}}) {
     EXPECT_EQ(host.sent(tag).size(), times) << tag;
     EXPECT_EQ(host.lastMessage(tag), "") << tag;
   }
@@ -131,7 +131,9 @@ TEST_F(ServiceBridgesJvmTest, PerformanceTracesLiveOnTagsMadeFromTheirNames) {
   // A metric that is no number throws, with an error line naming its tag.
   host.script({{"tag", "FirebasePerformance_getLongMetric_level load"}, {"fault", "malformed"}});
   EXPECT_THROW(trace->getLongMetric("tiles"), std::invalid_argument);
-  EXPECT_EQ(engine::LogCapture::count("malformed host reply under tag FirebasePerformance_getLongMetric_level load: abc"), 1u);
+  EXPECT_EQ(
+      engine::LogCapture::count("malformed host reply under tag FirebasePerformance_getLongMetric_level load: abc"),
+      1u);
   performance->destroy();
 }
 
@@ -245,7 +247,8 @@ TEST_F(ServiceBridgesJvmTest, FacebookFailuresAreResultsAndMalformedRepliesAreEr
   const std::vector<Case> cases = {
       {"FacebookBridgeLogIn", [&] { return valueless(facebook->logIn({"email"})); }},
       {"FacebookBridgeGraphRequest", [&] { return valueless(facebook->graphRequest(request)); }},
-      {"FacebookBridgeShareContent", [&] { return valueless(facebook->shareContent(zo::facebook::ShareType::Video, "u")); }},
+      {"FacebookBridgeShareContent",
+       [&] { return valueless(facebook->shareContent(zo::facebook::ShareType::Video, "u")); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
@@ -256,7 +259,8 @@ TEST_F(ServiceBridgesJvmTest, FacebookFailuresAreResultsAndMalformedRepliesAreEr
     EXPECT_THROW(probe->get(), nlohmann::json::parse_error);
   }
   EXPECT_EQ(engine::LogCapture::count("malformed host reply under tag FacebookBridgeLogIn (body not shown)"), 1u);
-  EXPECT_EQ(engine::LogCapture::count("malformed host reply under tag FacebookBridgeGraphRequest (body not shown)"), 1u);
+  EXPECT_EQ(engine::LogCapture::count("malformed host reply under tag FacebookBridgeGraphRequest (body not shown)"),
+            1u);
   EXPECT_EQ(engine::LogCapture::count("malformed host reply under tag FacebookBridgeShareContent: {oops"), 1u);
 
   host.script({{"tag", "FacebookBridgeGetAccessToken"}, {"reply", R"({"token":"EAAB-half-a-token"})"}});
@@ -291,7 +295,8 @@ TEST_F(ServiceBridgesJvmTest, AdjustStartsTracksAndReportsItsIdentifiers) {
   const json state = host.state("Adjust");
   EXPECT_EQ(state["events"], json::array({"abc123"}));
   EXPECT_EQ(state["dropped"], 2);
-  EXPECT_EQ(state["settings"], json::parse(R"({"environment":1,"eventBufferingEnabled":true,"logLevel":3,"token":"***0000"})"));
+  EXPECT_EQ(state["settings"],
+            json::parse(R"({"environment":1,"eventBufferingEnabled":true,"logLevel":3,"token":"***0000"})"));
 
   EXPECT_EQ(await(adjust->getAdvertisingIdentifier(), 0.1), "38400000-8cf0-11bd-b23e-10b96e4ef00d");
   EXPECT_EQ(host.lastMessage("AdjustBridgeGetAdvertisingIdentifier"), "");
@@ -317,7 +322,8 @@ TEST_F(ServiceBridgesJvmTest, AppsFlyerTracksEventsOnlyWhileTrackingRuns) {
   appsFlyer->startTracking();
   EXPECT_EQ(host.lastMessage("AppsFlyerBridgeStartTracking"), "");
   appsFlyer->trackEvent("purchase", {{"revenue", "1.99"}, {"currency", "EUR"}});
-  EXPECT_EQ(host.lastMessage("AppsFlyerBridgeTrackEvent"), R"({"name":"purchase","values":{"currency":"EUR","revenue":"1.99"}})");
+  EXPECT_EQ(host.lastMessage("AppsFlyerBridgeTrackEvent"),
+            R"({"name":"purchase","values":{"currency":"EUR","revenue":"1.99"}})");
   appsFlyer->setStopTracking(true);
   EXPECT_EQ(host.lastMessage("AppsFlyerBridgeSetStopTracking"), "true");
   appsFlyer->trackEvent("after_stop", {});
@@ -345,11 +351,12 @@ TEST_F(ServiceBridgesJvmTest, AppsFlyerTracksEventsOnlyWhileTrackingRuns) {
 // (the transcript, the simulators' states) or the library logs shows one of them.
 TEST_F(ServiceBridgesJvmTest, NoTokenOrKeyIsPrintedInTheClear) {
   const std::vector<std::string> secrets = {
-      "EAAB-fb-token-secret-7788", "fb-user-secret-6655", "fb-app-secret-5544", "graph-param-secret-4433",
-      "adjust-token-secret-3322", "push-token-secret-2211", "adjust-adid-secret-1100", "adjust-device-secret-0099",
-      "af-dev-key-secret-9988", "af-device-secret-8877",
+      "EAAB-fb-token-secret-7788", "fb-user-secret-6655",    "fb-app-secret-5544",      "graph-param-secret-4433",
+      "adjust-token-secret-3322",  "push-token-secret-2211", "adjust-adid-secret-1100", "adjust-device-secret-0099",
+      "af-dev-key-secret-9988",    "af-device-secret-8877",
   };
-  host.configure("Facebook", {{"loggedIn", true}, {"token", secrets[0]}, {"userId", secrets[1]}, {"applicationId", secrets[2]}});
+  host.configure("Facebook",
+                 {{"loggedIn", true}, {"token", secrets[0]}, {"userId", secrets[1]}, {"applicationId", secrets[2]}});
   host.configure("Adjust", {{"advertisingId", secrets[6]}, {"deviceId", secrets[7]}});
   host.configure("AppsFlyer", {{"deviceId", secrets[9]}});
 

@@ -52,9 +52,7 @@ struct FakeNetworks : INetworkConfigManager {
   }
 };
 
-json adsOnly(json ads) {
-  return {{"networks", json::array()}, {"ads", std::move(ads)}};
-}
+json adsOnly(json ads) { return {{"networks", json::array()}, {"ads", std::move(ads)}}; }
 
 TEST(AdsConfigTest, ABadFileFailsWithTheJsonLibrarysErrorAndALogLine) {
   struct Case {
@@ -125,12 +123,15 @@ TEST(AdsConfigTest, OddButValidValuesAreReadWithAWarning) {
       {"a negative reload parameter",
        adsOnly({{{"format", "rewarded"}, {"reload_params", {2, -2, 10}}, {"instance", instance}}}),
        "negative reload_params -2 read as 0"},
-      {"a negative time-out", {{"networks", {{{"network", "unity_ads"}, {"app_id", "g"}, {"time_out", -3}}}}, {"ads", json::array()}},
+      {"a negative time-out",
+       {{"networks", {{{"network", "unity_ads"}, {"app_id", "g"}, {"time_out", -3}}}}, {"ads", json::array()}},
        "negative time_out -3 read as 0"},
-      {"an unknown network", {{"networks", {{{"network", "ad_colony"}}}}, {"ads", json::array()}},
+      {"an unknown network",
+       {{"networks", {{{"network", "ad_colony"}}}}, {"ads", json::array()}},
        "unknown network \"ad_colony\" makes only null ads"},
       {"an unknown format", adsOnly({{{"format", "native"}, {"instance", 7}}}), "unknown format \"native\" is ignored"},
-      {"a network listed twice", {{"networks", {{{"network", "ad_mob"}}, {{"network", "ad_mob"}}}}, {"ads", json::array()}},
+      {"a network listed twice",
+       {{"networks", {{{"network", "ad_mob"}}, {{"network", "ad_mob"}}}}, {"ads", json::array()}},
        "network \"ad_mob\" is listed twice"},
   };
   for (const auto& c : cases) {
@@ -211,8 +212,8 @@ TEST(AdsConfigTest, OnlyAppOpenAndInterstitialReadTheirInterval) {
     AdFormat format;
     AdResult second;
   };
-  for (const auto& [format, second] : {Expect{AdFormat::Interstitial, AdResult::Capped},
-                                        Expect{AdFormat::Rewarded, AdResult::Completed}}) {
+  for (const auto& [format, second] :
+       {Expect{AdFormat::Interstitial, AdResult::Capped}, Expect{AdFormat::Rewarded, AdResult::Completed}}) {
     SCOPED_TRACE(AdsConfigUtils::toString(format));
     auto ad = std::dynamic_pointer_cast<ads::IFullScreenAd>(manager.createAd(format));
     auto& fake = *networks->fullScreen.back();

@@ -33,7 +33,8 @@ struct AdsManagerTest : ::testing::Test {
     library.bridge.setAsyncMode(zo::testing::FakeMessageBridge::AsyncMode::Inline);
     library.bridge.replyAlways("Platform_getDensity", "2");
     library.bridge.replyAlways("AdMobBridgeGetBannerAdSize", R"({"height":100,"width":640})");
-    library.bridge.respondWith([](const std::string&, const std::string&) { return std::optional<std::string>("true"); });
+    library.bridge.respondWith(
+        [](const std::string&, const std::string&) { return std::optional<std::string>("true"); });
   }
   std::unique_ptr<DefaultAdsManager> manager;
 
@@ -152,9 +153,8 @@ TEST_F(AdsManagerTest, AFormatWhoseAdCannotBeBuiltIsLoggedAndGetsANullAdOfItsKin
   });
   zo::testing::SystemLogCapture log;
   EXPECT_TRUE(startTask(manager.initialize())->get());
-  EXPECT_EQ(log.count("the interstitial ad could not be built, it gets none: the host went away",
-                      core::LogLevel::Error),
-            1u);
+  EXPECT_EQ(
+      log.count("the interstitial ad could not be built, it gets none: the host went away", core::LogLevel::Error), 1u);
   // A null full-screen ad fails every show; the rewarded format was still built.
   EXPECT_EQ(startTask(manager.getInterstitialAd()->show())->get(), AdResult::Failed);
   EXPECT_EQ(library.bridge.sent("AdMobBridgeCreateRewardedAd").size(), 1u);

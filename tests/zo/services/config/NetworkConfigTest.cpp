@@ -44,7 +44,8 @@ TEST_F(NetworkConfigTest, NetworksStartInOrderAndUnityAdsIsWaitedForAtMostItsTim
       {"network":"unity_ads","app_id":"game-0001","time_out":5},{"network":"ad_mob"}]})"));
   auto initialized = startTask(networks.initialize());
   EXPECT_EQ(added(), (std::vector<std::string>{"UnityAds"}));
-  EXPECT_EQ(library.bridge.lastMessage("UnityAdsBridgeInitialize"), R"({"gameId":"game-0001","testModeEnabled":false})");
+  EXPECT_EQ(library.bridge.lastMessage("UnityAdsBridgeInitialize"),
+            R"({"gameId":"game-0001","testModeEnabled":false})");
 
   clock.advance(4.9);
   EXPECT_EQ(added(), (std::vector<std::string>{"UnityAds"}));
@@ -66,7 +67,7 @@ TEST_F(NetworkConfigTest, ATimeOutOfZeroEndsTheWaitAtOnceButStillSendsTheInitial
   EXPECT_EQ(added(), (std::vector<std::string>{"Vungle", "AppLovin"}));
   EXPECT_EQ(sent(), (std::vector<std::string>{"VungleBridgeInitialize", "AppLovinBridgeInitialize"}));
   EXPECT_EQ(library.bridge.lastMessage("AppLovinBridgeInitialize"), "sdk-key-0003");
-  EXPECT_FALSE(initialized->done);  // AppLovin is waited for without limit
+  EXPECT_FALSE(initialized->done);                                   // AppLovin is waited for without limit
   library.bridge.answerOldest("AppLovinBridgeInitialize", "false");  // a failed SDK is used all the same
   EXPECT_TRUE(initialized->done);
   EXPECT_NO_THROW(initialized->get());
@@ -105,15 +106,13 @@ TEST_F(NetworkConfigTest, EachNetworkMakesTheFormatsItServesAndNullAdsOfTheKindF
   const auto B = Got::NullBanner;
   const auto F = Got::NullFullScreen;
   const auto A = Got::Ad;
-  const std::vector<AdFormat> formats{AdFormat::Banner,       AdFormat::Rectangle,            AdFormat::AppOpen,
-                                      AdFormat::Interstitial, AdFormat::RewardedInterstitial, AdFormat::Rewarded};
+  const std::vector<AdFormat> formats{
+      AdFormat::Banner,  AdFormat::Rectangle, AdFormat::AppOpen, AdFormat::Interstitial, AdFormat::RewardedInterstitial,
+      AdFormat::Rewarded};
   const std::vector<std::pair<AdNetwork, std::vector<Got>>> table{
-      {AdNetwork::AdMob, {A, A, A, A, A, A}},
-      {AdNetwork::FacebookAds, {A, A, F, A, F, A}},
-      {AdNetwork::IronSource, {A, A, F, A, F, A}},
-      {AdNetwork::UnityAds, {A, B, F, A, F, A}},
-      {AdNetwork::Vungle, {B, B, F, F, F, A}},
-      {AdNetwork::AppLovin, {B, B, F, F, F, A}},
+      {AdNetwork::AdMob, {A, A, A, A, A, A}},      {AdNetwork::FacebookAds, {A, A, F, A, F, A}},
+      {AdNetwork::IronSource, {A, A, F, A, F, A}}, {AdNetwork::UnityAds, {A, B, F, A, F, A}},
+      {AdNetwork::Vungle, {B, B, F, F, F, A}},     {AdNetwork::AppLovin, {B, B, F, F, F, A}},
       {AdNetwork::Null, {B, B, F, F, F, F}},
   };
   for (const auto& [network, row] : table) {

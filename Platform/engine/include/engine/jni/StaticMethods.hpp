@@ -33,8 +33,7 @@ enum class CallStatus { Done, NoEnv, ClassMissing, MethodMissing, Threw };
 
 /// Told of a class or method that a lookup did not find (ClassMissing or MethodMissing); the next
 /// use looks again.
-using MissingReport = void (*)(CallStatus status, const char* className, const char* methodName,
-                               const char* signature);
+using MissingReport = void (*)(CallStatus status, const char* className, const char* methodName, const char* signature);
 
 /// A static method found by name: a local reference to its class and the method id, or the status
 /// that says which is missing. A pending Java exception (NoClassDefFoundError, NoSuchMethodError)

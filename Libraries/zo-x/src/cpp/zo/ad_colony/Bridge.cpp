@@ -7,9 +7,11 @@ namespace zo::ad_colony {
 namespace {
 
 enum Verb : std::size_t { Initialize, Count };
-const core::TagTable<Verb> kTags{"AdColonyBridge", {
-    {Initialize, "Initialize"},
-},
+const core::TagTable<Verb> kTags{
+    "AdColonyBridge",
+    {
+        {Initialize, "Initialize"},
+    },
 };
 
 }  // namespace

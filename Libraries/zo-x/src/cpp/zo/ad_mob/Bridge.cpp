@@ -21,20 +21,22 @@ enum Verb : std::size_t {
   DestroyAd,
   Count
 };
-const core::TagTable<Verb> kTags{"AdMobBridge", {
-    {Initialize, "Initialize"},
-    {GetEmulatorTestDeviceHash, "GetEmulatorTestDeviceHash"},
-    {AddTestDevice, "AddTestDevice"},
-    {GetBannerAdSize, "GetBannerAdSize"},
-    {OpenTestSuite, "OpenTestSuite"},
-    {CreateBannerAd, "CreateBannerAd"},
-    {CreateNativeAd, "CreateNativeAd"},
-    {CreateAppOpenAd, "CreateAppOpenAd"},
-    {CreateInterstitialAd, "CreateInterstitialAd"},
-    {CreateRewardedInterstitialAd, "CreateRewardedInterstitialAd"},
-    {CreateRewardedAd, "CreateRewardedAd"},
-    {DestroyAd, "DestroyAd"},
-},
+const core::TagTable<Verb> kTags{
+    "AdMobBridge",
+    {
+        {Initialize, "Initialize"},
+        {GetEmulatorTestDeviceHash, "GetEmulatorTestDeviceHash"},
+        {AddTestDevice, "AddTestDevice"},
+        {GetBannerAdSize, "GetBannerAdSize"},
+        {OpenTestSuite, "OpenTestSuite"},
+        {CreateBannerAd, "CreateBannerAd"},
+        {CreateNativeAd, "CreateNativeAd"},
+        {CreateAppOpenAd, "CreateAppOpenAd"},
+        {CreateInterstitialAd, "CreateInterstitialAd"},
+        {CreateRewardedInterstitialAd, "CreateRewardedInterstitialAd"},
+        {CreateRewardedAd, "CreateRewardedAd"},
+        {DestroyAd, "DestroyAd"},
+    },
 };
 
 constexpr const char* kRefused = "%s: There was an error when attempt to create an ad.";
@@ -53,9 +55,7 @@ std::string Bridge::getEmulatorTestDeviceHash() const {
   return bridge::sendText(bridge_, kTags[GetEmulatorTestDeviceHash], "");
 }
 
-void Bridge::openTestSuite() {
-  bridge::sendVoid(bridge_, kTags[OpenTestSuite], "");
-}
+void Bridge::openTestSuite() { bridge::sendVoid(bridge_, kTags[OpenTestSuite], ""); }
 
 std::shared_ptr<ads::IFullScreenAd> Bridge::createAppOpenAd(const std::string& adId) {
   return createFullScreenAd(kTags[CreateAppOpenAd], adId, "AdMobAppOpenAd", &ads::HostDrivenAd::anyCompleted);

@@ -15,14 +15,16 @@ enum Verb : std::size_t {
   TrackEvent,
   Count
 };
-const core::TagTable<Verb> kTags{"AdjustBridge", {
-    {Initialize, "Initialize"},
-    {SetEnabled, "SetEnabled"},
-    {GetAdvertisingIdentifier, "GetAdvertisingIdentifier"},
-    {GetDeviceIdentifier, "GetDeviceIdentifier"},
-    {SetPushToken, "SetPushToken"},
-    {TrackEvent, "TrackEvent"},
-},
+const core::TagTable<Verb> kTags{
+    "AdjustBridge",
+    {
+        {Initialize, "Initialize"},
+        {SetEnabled, "SetEnabled"},
+        {GetAdvertisingIdentifier, "GetAdvertisingIdentifier"},
+        {GetDeviceIdentifier, "GetDeviceIdentifier"},
+        {SetPushToken, "SetPushToken"},
+        {TrackEvent, "TrackEvent"},
+    },
 };
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace {
 
 std::optional<std::int32_t> readInt32(const nlohmann::json& object, const char* key) {
   const auto value = bridge::readInteger(object, key);
-  if (!value || *value < std::numeric_limits<std::int32_t>::min() || *value > std::numeric_limits<std::int32_t>::max()) {
+  if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+      *value > std::numeric_limits<std::int32_t>::max()) {
     return std::nullopt;
   }
   return static_cast<std::int32_t>(*value);

@@ -40,9 +40,10 @@ class AsyncHelper final : public IAsyncHelper<T> {
 
   core::Task<T> process(Processor processor, Finalizer finalizer) override {
     if (!processing_) {
-      awaiter_ = std::make_shared<Awaiter>(
-          [this, processor = std::move(processor), finalizer = std::move(finalizer)](
-              std::function<void(Outcome)> complete) { start(processor, finalizer, std::move(complete)); });
+      awaiter_ = std::make_shared<Awaiter>([this, processor = std::move(processor),
+                                            finalizer = std::move(finalizer)](std::function<void(Outcome)> complete) {
+        start(processor, finalizer, std::move(complete));
+      });
     }
     // The frame keeps its own reference: resolving drops the helper's before the waiters resume.
     auto awaiter = awaiter_;
@@ -103,9 +104,11 @@ class AsyncHelper final : public IAsyncHelper<T> {
 
   static void logLateFailure(const std::exception_ptr& error) {
     const char* signature = __PRETTY_FUNCTION__;
-    engine::guarded([&] { std::rethrow_exception(error); }, [signature](const char* text) {
-      core::Logger::getSystemLogger().error("%s: the processor failed after its operation ended: %s", signature, text);
-    });
+    engine::guarded([&] { std::rethrow_exception(error); },
+                    [signature](const char* text) {
+                      core::Logger::getSystemLogger().error("%s: the processor failed after its operation ended: %s",
+                                                            signature, text);
+                    });
   }
 
   bool processing_ = false;

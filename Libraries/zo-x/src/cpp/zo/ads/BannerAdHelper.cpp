@@ -12,26 +12,18 @@ BannerAdHelper::BannerAdHelper(core::IMessageBridge& bridge, const MessageHelper
   frame_.size = size;
 }
 
-bool BannerAdHelper::isLoaded() const {
-  return core::toBool(bridge_.call(tags_.isLoaded(), ""));
-}
+bool BannerAdHelper::isLoaded() const { return core::toBool(bridge_.call(tags_.isLoaded(), "")); }
 
-void BannerAdHelper::load() {
-  bridge_.call(tags_.load(), "");
-}
+void BannerAdHelper::load() { bridge_.call(tags_.load(), ""); }
 
-bool BannerAdHelper::isVisible() const {
-  return frame_.visible;
-}
+bool BannerAdHelper::isVisible() const { return frame_.visible; }
 
 void BannerAdHelper::setVisible(bool visible) {
   bridge_.call(tags_.setVisible(), core::toString(visible));
   frame_.visible = visible;
 }
 
-std::pair<float, float> BannerAdHelper::getAnchor() const {
-  return frame_.anchor;
-}
+std::pair<float, float> BannerAdHelper::getAnchor() const { return frame_.anchor; }
 
 void BannerAdHelper::setAnchor(float x, float y) {
   const auto [left, top] = frame_.topLeftForAnchor(x, y);
@@ -39,18 +31,14 @@ void BannerAdHelper::setAnchor(float x, float y) {
   frame_.anchor = {x, y};
 }
 
-std::pair<float, float> BannerAdHelper::getPosition() const {
-  return frame_.position();
-}
+std::pair<float, float> BannerAdHelper::getPosition() const { return frame_.position(); }
 
 void BannerAdHelper::setPosition(float x, float y) {
   const auto [left, top] = frame_.topLeftAt(x, y);
   setPositionTopLeft(left, top);
 }
 
-std::pair<float, float> BannerAdHelper::getPositionTopLeft() const {
-  return frame_.topLeft;
-}
+std::pair<float, float> BannerAdHelper::getPositionTopLeft() const { return frame_.topLeft; }
 
 void BannerAdHelper::setPositionTopLeft(float x, float y) {
   const nlohmann::json message{{"x", Pixels::truncate(x)}, {"y", Pixels::truncate(y)}};
@@ -58,9 +46,7 @@ void BannerAdHelper::setPositionTopLeft(float x, float y) {
   frame_.topLeft = {x, y};
 }
 
-std::pair<float, float> BannerAdHelper::getSize() const {
-  return frame_.size;
-}
+std::pair<float, float> BannerAdHelper::getSize() const { return frame_.size; }
 
 void BannerAdHelper::setSize(float width, float height) {
   const auto [left, top] = frame_.topLeftForSize(width, height);

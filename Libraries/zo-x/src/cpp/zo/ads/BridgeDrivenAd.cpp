@@ -16,9 +16,7 @@ const std::string& BridgeDrivenAd::adId() const {
   return adId_ ? *adId_ : none;
 }
 
-void BridgeDrivenAd::logEntry(const char* signature) const {
-  write(Entry, signature);
-}
+void BridgeDrivenAd::logEntry(const char* signature) const { write(Entry, signature); }
 
 core::Task<bool> BridgeDrivenAd::loadOnEvents(const char* signature, std::function<void()> ask) {
   write(Loading, signature, core::toString(isLoading()).c_str());

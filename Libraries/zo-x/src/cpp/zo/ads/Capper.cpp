@@ -8,22 +8,16 @@ namespace zo::ads {
 Capper::Capper(float interval)
     : interval_(NonNegative::seconds(interval, "interval")), capped_(std::make_shared<bool>(false)) {}
 
-bool Capper::isCapped() const {
-  return *capped_ || locked_;
-}
+bool Capper::isCapped() const { return *capped_ || locked_; }
 
 void Capper::cap() {
   *capped_ = true;
   core::noAwait(release(capped_, interval_));
 }
 
-void Capper::lock() {
-  locked_ = true;
-}
+void Capper::lock() { locked_ = true; }
 
-void Capper::unlock() {
-  locked_ = false;
-}
+void Capper::unlock() { locked_ = false; }
 
 core::Task<void> Capper::release(std::weak_ptr<bool> capped, float interval) {
   co_await core::Delay(interval);

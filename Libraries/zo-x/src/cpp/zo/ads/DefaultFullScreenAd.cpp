@@ -6,16 +6,15 @@
 
 namespace zo::ads {
 
-DefaultFullScreenAd::DefaultFullScreenAd(const std::string& prefix, core::IMessageBridge& bridge,
-                                         core::ILogger& logger,
+DefaultFullScreenAd::DefaultFullScreenAd(const std::string& prefix, core::IMessageBridge& bridge, core::ILogger& logger,
                                          const std::shared_ptr<IAsyncHelper<AdResult>>& displayer,
                                          const Destroyer& destroyer, const ResultParser& resultParser,
                                          const std::string& network, const std::string& adId)
     : TaggedAd(prefix, bridge, logger, displayer, destroyer, network, adId, StrayLoad::LogError),
       resultParser_(resultParser) {
   logIdentity(__PRETTY_FUNCTION__);
-  auto handlers = loadHandlers([this] { onLoaded(); },
-                               [this](std::int32_t code, const std::string& message) { onFailedToLoad(code, message); });
+  auto handlers = loadHandlers(
+      [this] { onLoaded(); }, [this](std::int32_t code, const std::string& message) { onFailedToLoad(code, message); });
   const auto failedToShow = tags_.onFailedToShow();
   handlers.emplace_back(failedToShow, [this, failedToShow](const std::string& message) {
     // The code is read and then not used.
@@ -26,13 +25,9 @@ DefaultFullScreenAd::DefaultFullScreenAd(const std::string& prefix, core::IMessa
   listen(bridge_, std::move(handlers));
 }
 
-void DefaultFullScreenAd::destroy() {
-  end(__PRETTY_FUNCTION__);
-}
+void DefaultFullScreenAd::destroy() { end(__PRETTY_FUNCTION__); }
 
-bool DefaultFullScreenAd::isLoaded() const {
-  return core::toBool(bridge_.call(tags_.isLoaded(), ""));
-}
+bool DefaultFullScreenAd::isLoaded() const { return core::toBool(bridge_.call(tags_.isLoaded(), "")); }
 
 core::Task<bool> DefaultFullScreenAd::load() {
   return loadThrough(__PRETTY_FUNCTION__, [this] { bridge_.call(tags_.load(), ""); });
@@ -45,9 +40,7 @@ core::Task<AdResult> DefaultFullScreenAd::show() {
   co_return co_await show;
 }
 
-void DefaultFullScreenAd::onLoaded() {
-  loadSucceeded(__PRETTY_FUNCTION__);
-}
+void DefaultFullScreenAd::onLoaded() { loadSucceeded(__PRETTY_FUNCTION__); }
 
 void DefaultFullScreenAd::onFailedToLoad(std::int32_t code, const std::string& message) {
   loadFailed(code, message, __PRETTY_FUNCTION__);

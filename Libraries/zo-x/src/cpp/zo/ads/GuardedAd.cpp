@@ -4,26 +4,18 @@
 
 namespace zo::ads {
 
-GuardedAd::GuardedAd(const std::shared_ptr<IAd>& ad) : ad_(ad) {
-  AdEvents::relay(*ad_, *this, handle_);
-}
+GuardedAd::GuardedAd(const std::shared_ptr<IAd>& ad) : ad_(ad) { AdEvents::relay(*ad_, *this, handle_); }
 
-GuardedAd::~GuardedAd() {
-  handle_.clear();
-}
+GuardedAd::~GuardedAd() { handle_.clear(); }
 
 void GuardedAd::destroy() {
   ad_->destroy();
   handle_.clear();
 }
 
-bool GuardedAd::isLoaded() const {
-  return loaded_;
-}
+bool GuardedAd::isLoaded() const { return loaded_; }
 
-bool GuardedAd::isLoading() const {
-  return loading_;
-}
+bool GuardedAd::isLoading() const { return loading_; }
 
 core::Task<bool> GuardedAd::load() {
   if (loaded_) {

@@ -3,8 +3,7 @@
 
 namespace zo::ads {
 
-GuardedFullScreenAd::GuardedFullScreenAd(const std::shared_ptr<IFullScreenAd>& ad)
-    : GuardedAd(ad), fullScreenAd_(ad) {}
+GuardedFullScreenAd::GuardedFullScreenAd(const std::shared_ptr<IFullScreenAd>& ad) : GuardedAd(ad), fullScreenAd_(ad) {}
 
 core::Task<AdResult> GuardedFullScreenAd::show() {
   if (!loaded_ || isLoading() || displaying_) {
@@ -16,8 +15,6 @@ core::Task<AdResult> GuardedFullScreenAd::show() {
   co_return co_await fullScreenAd_->show();
 }
 
-bool GuardedFullScreenAd::isDisplaying() const {
-  return displaying_;
-}
+bool GuardedFullScreenAd::isDisplaying() const { return displaying_; }
 
 }  // namespace zo::ads

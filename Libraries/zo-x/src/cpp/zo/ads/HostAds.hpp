@@ -62,8 +62,7 @@ class HostAds {
   /// keeps one banner whatever the id). Empty when the host refuses, or when the size reply is not
   /// {"width", "height"} of whole numbers of 0 or more: that is logged and the host's ad
   /// destroyed again.
-  std::shared_ptr<IBannerAd> makeBanner(const char* signature, const Kind& kind, const std::string& adId,
-                                        int sizeCode);
+  std::shared_ptr<IBannerAd> makeBanner(const char* signature, const Kind& kind, const std::string& adId, int sizeCode);
 
   /// The kept ad of the id as `T`: nothing when the id is not held, an empty pointer when it holds
   /// an ad of another kind.

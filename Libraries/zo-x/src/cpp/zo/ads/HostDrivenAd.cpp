@@ -6,13 +6,9 @@
 
 namespace zo::ads {
 
-AdResult HostDrivenAd::anyCompleted(const std::string&) {
-  return AdResult::Completed;
-}
+AdResult HostDrivenAd::anyCompleted(const std::string&) { return AdResult::Completed; }
 
-AdResult HostDrivenAd::rewardedByText(const std::string& message) {
-  return rewardedByFlag(core::toBool(message));
-}
+AdResult HostDrivenAd::rewardedByText(const std::string& message) { return rewardedByFlag(core::toBool(message)); }
 
 AdResult HostDrivenAd::rewardedByFlag(bool rewarded) {
   return rewarded ? AdResult::Completed : AdResult::ClosedWithoutReward;
@@ -38,16 +34,11 @@ core::Task<AdResult> HostDrivenAd::doShow(std::function<void()> processor) {
   co_return co_await show;
 }
 
-bool HostDrivenAd::isLoading() const {
-  return loader_ && loader_->isProcessing();
-}
+bool HostDrivenAd::isLoading() const { return loader_ && loader_->isProcessing(); }
 
-bool HostDrivenAd::isDisplaying() const {
-  return displayer_ && displayer_->isProcessing();
-}
+bool HostDrivenAd::isDisplaying() const { return displayer_ && displayer_->isProcessing(); }
 
-void HostDrivenAd::loaded(bool ok, const std::optional<AdLoadResult>& report, const char* signature,
-                          StrayLoad stray) {
+void HostDrivenAd::loaded(bool ok, const std::optional<AdLoadResult>& report, const char* signature, StrayLoad stray) {
   if (isLoading()) {
     // The waiting callers (a guard, a waterfall, a retrier) run on before the observers hear.
     loader_->resolve(ok);
@@ -74,16 +65,12 @@ void HostDrivenAd::showEnded(AdResult result, const char* signature) {
   }
 }
 
-void HostDrivenAd::clicked() {
-  AdEvents::clicked(*this);
-}
+void HostDrivenAd::clicked() { AdEvents::clicked(*this); }
 
 void HostDrivenAd::listen(core::IMessageBridge& bridge, std::vector<core::HandlerSet::Handler> handlers) {
   handlers_ = core::HandlerSet(bridge, std::move(handlers));
 }
 
-void HostDrivenAd::stopListening() {
-  handlers_.deregister();
-}
+void HostDrivenAd::stopListening() { handlers_.deregister(); }
 
 }  // namespace zo::ads

@@ -2,18 +2,12 @@
 
 namespace zo::ads {
 
-bool LockCapper::isCapped() const {
-  return locked_;
-}
+bool LockCapper::isCapped() const { return locked_; }
 
 void LockCapper::cap() {}
 
-void LockCapper::lock() {
-  locked_ = true;
-}
+void LockCapper::lock() { locked_ = true; }
 
-void LockCapper::unlock() {
-  locked_ = false;
-}
+void LockCapper::unlock() { locked_ = false; }
 
 }  // namespace zo::ads

@@ -10,9 +10,7 @@ MediationManager& MediationManager::getInstance() {
   return instance;
 }
 
-const std::shared_ptr<IAsyncHelper<AdResult>>& MediationManager::getAdDisplayer() const {
-  return displayer_;
-}
+const std::shared_ptr<IAsyncHelper<AdResult>>& MediationManager::getAdDisplayer() const { return displayer_; }
 
 bool MediationManager::endPendingShow(AdResult result) const {
   if (!displayer_->isProcessing()) {

@@ -8,9 +8,7 @@ namespace zo::ads {
 
 MultiBannerAd::MultiBannerAd() : ForwardingBannerAd(Reads::Told) {}
 
-MultiBannerAd::~MultiBannerAd() {
-  handle_.clear();
-}
+MultiBannerAd::~MultiBannerAd() { handle_.clear(); }
 
 MultiBannerAd& MultiBannerAd::addItem(const std::shared_ptr<IBannerAd>& item) {
   items_.push_back(item);
@@ -51,9 +49,7 @@ bool MultiBannerAd::isLoaded() const {
   return std::any_of(items_.begin(), items_.end(), [](const auto& item) { return item->isLoaded(); });
 }
 
-bool MultiBannerAd::hasLoaded(const std::shared_ptr<IBannerAd>& item) const {
-  return loadedItems_.count(item) != 0;
-}
+bool MultiBannerAd::hasLoaded(const std::shared_ptr<IBannerAd>& item) const { return loadedItems_.count(item) != 0; }
 
 core::Task<bool> MultiBannerAd::load() {
   bool result = false;
@@ -113,8 +109,6 @@ void MultiBannerAd::forEachTarget(const std::function<void(IBannerAd&)>& call) {
   }
 }
 
-const IBannerAd* MultiBannerAd::firstTarget() const {
-  return items_.empty() ? nullptr : items_.front().get();
-}
+const IBannerAd* MultiBannerAd::firstTarget() const { return items_.empty() ? nullptr : items_.front().get(); }
 
 }  // namespace zo::ads

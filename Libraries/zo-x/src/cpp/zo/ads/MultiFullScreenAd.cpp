@@ -8,9 +8,7 @@ namespace zo::ads {
 
 MultiFullScreenAd::MultiFullScreenAd() = default;
 
-MultiFullScreenAd::~MultiFullScreenAd() {
-  handle_.clear();
-}
+MultiFullScreenAd::~MultiFullScreenAd() { handle_.clear(); }
 
 MultiFullScreenAd& MultiFullScreenAd::addItem(const std::shared_ptr<IFullScreenAd>& item) {
   items_.push_back(item);

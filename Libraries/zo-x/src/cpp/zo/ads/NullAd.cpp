@@ -4,12 +4,8 @@ namespace zo::ads {
 
 void NullAd::destroy() {}
 
-bool NullAd::isLoaded() const {
-  return false;
-}
+bool NullAd::isLoaded() const { return false; }
 
-core::Task<bool> NullAd::load() {
-  co_return false;
-}
+core::Task<bool> NullAd::load() { co_return false; }
 
 }  // namespace zo::ads

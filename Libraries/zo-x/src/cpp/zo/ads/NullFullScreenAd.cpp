@@ -2,8 +2,6 @@
 
 namespace zo::ads {
 
-core::Task<AdResult> NullFullScreenAd::show() {
-  co_return AdResult::Failed;
-}
+core::Task<AdResult> NullFullScreenAd::show() { co_return AdResult::Failed; }
 
 }  // namespace zo::ads

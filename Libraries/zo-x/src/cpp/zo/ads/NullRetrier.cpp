@@ -2,9 +2,7 @@
 
 namespace zo::ads {
 
-core::Task<void> NullRetrier::process(const Operation&) {
-  co_return;
-}
+core::Task<void> NullRetrier::process(const Operation&) { co_return; }
 
 void NullRetrier::stop() {}
 

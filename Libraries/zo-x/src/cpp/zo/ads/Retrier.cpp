@@ -25,21 +25,17 @@ void Retrier::stop() {
   }
 }
 
-bool Retrier::isProcessing() const {
-  return state_->processing;
-}
+bool Retrier::isProcessing() const { return state_->processing; }
 
-float Retrier::jitter() {
-  return jitter(static_cast<std::uint32_t>(core::Random::getRandomEngine()()));
-}
+float Retrier::jitter() { return jitter(static_cast<std::uint32_t>(core::Random::getRandomEngine()())); }
 
 float Retrier::jitter(std::uint32_t x) {
   const float u = static_cast<float>(x) * 0x1p-32f;
   return u < 1.0f ? u : std::nextafter(1.0f, 0.0f);
 }
 
-core::Task<void> Retrier::loop(std::weak_ptr<State> weakState, float initialDelay, float multiplier,
-                               float maximumDelay, const Operation& operation) {
+core::Task<void> Retrier::loop(std::weak_ptr<State> weakState, float initialDelay, float multiplier, float maximumDelay,
+                               const Operation& operation) {
   {
     const auto state = weakState.lock();
     if (!state || state->processing) {

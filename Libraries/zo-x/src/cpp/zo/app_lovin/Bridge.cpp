@@ -32,25 +32,27 @@ enum Verb : std::size_t {
   OnRewardedAdClosed,
   Count
 };
-const core::TagTable<Verb> kTags{"AppLovinBridge", {
-    {Initialize, "Initialize"},
-    {SetVerboseLogging, "SetVerboseLogging"},
-    {SetMuted, "SetMuted"},
-    {HasInterstitialAd, "HasInterstitialAd"},
-    {LoadInterstitialAd, "LoadInterstitialAd"},
-    {ShowInterstitialAd, "ShowInterstitialAd"},
-    {HasRewardedAd, "HasRewardedAd"},
-    {LoadRewardedAd, "LoadRewardedAd"},
-    {ShowRewardedAd, "ShowRewardedAd"},
-    {OnInterstitialAdLoaded, "OnInterstitialAdLoaded"},
-    {OnInterstitialAdFailedToLoad, "OnInterstitialAdFailedToLoad"},
-    {OnInterstitialAdClicked, "OnInterstitialAdClicked"},
-    {OnInterstitialAdClosed, "OnInterstitialAdClosed"},
-    {OnRewardedAdLoaded, "OnRewardedAdLoaded"},
-    {OnRewardedAdFailedToLoad, "OnRewardedAdFailedToLoad"},
-    {OnRewardedAdClicked, "OnRewardedAdClicked"},
-    {OnRewardedAdClosed, "OnRewardedAdClosed"},
-},
+const core::TagTable<Verb> kTags{
+    "AppLovinBridge",
+    {
+        {Initialize, "Initialize"},
+        {SetVerboseLogging, "SetVerboseLogging"},
+        {SetMuted, "SetMuted"},
+        {HasInterstitialAd, "HasInterstitialAd"},
+        {LoadInterstitialAd, "LoadInterstitialAd"},
+        {ShowInterstitialAd, "ShowInterstitialAd"},
+        {HasRewardedAd, "HasRewardedAd"},
+        {LoadRewardedAd, "LoadRewardedAd"},
+        {ShowRewardedAd, "ShowRewardedAd"},
+        {OnInterstitialAdLoaded, "OnInterstitialAdLoaded"},
+        {OnInterstitialAdFailedToLoad, "OnInterstitialAdFailedToLoad"},
+        {OnInterstitialAdClicked, "OnInterstitialAdClicked"},
+        {OnInterstitialAdClosed, "OnInterstitialAdClosed"},
+        {OnRewardedAdLoaded, "OnRewardedAdLoaded"},
+        {OnRewardedAdFailedToLoad, "OnRewardedAdFailedToLoad"},
+        {OnRewardedAdClicked, "OnRewardedAdClicked"},
+        {OnRewardedAdClosed, "OnRewardedAdClosed"},
+    },
 };
 
 }  // namespace
@@ -91,9 +93,7 @@ void Bridge::setVerboseLogging(bool enabled) {
   bridge::sendVoid(bridge_, kTags[SetVerboseLogging], core::toString(enabled));
 }
 
-void Bridge::setMuted(bool muted) {
-  bridge::sendVoid(bridge_, kTags[SetMuted], core::toString(muted));
-}
+void Bridge::setMuted(bool muted) { bridge::sendVoid(bridge_, kTags[SetMuted], core::toString(muted)); }
 
 std::shared_ptr<ads::IFullScreenAd> Bridge::createRewardedAd() {
   logger_.debug("%s", __PRETTY_FUNCTION__);
@@ -105,17 +105,11 @@ std::shared_ptr<ads::IFullScreenAd> Bridge::createRewardedAd() {
   return sharedRewardedAd_;
 }
 
-bool Bridge::hasInterstitialAd() const {
-  return bridge::sendBool(bridge_, kTags[HasInterstitialAd], "");
-}
+bool Bridge::hasInterstitialAd() const { return bridge::sendBool(bridge_, kTags[HasInterstitialAd], ""); }
 
-void Bridge::loadInterstitialAd() {
-  bridge::sendVoid(bridge_, kTags[LoadInterstitialAd], "");
-}
+void Bridge::loadInterstitialAd() { bridge::sendVoid(bridge_, kTags[LoadInterstitialAd], ""); }
 
-void Bridge::showInterstitialAd() {
-  bridge::sendVoid(bridge_, kTags[ShowInterstitialAd], "");
-}
+void Bridge::showInterstitialAd() { bridge::sendVoid(bridge_, kTags[ShowInterstitialAd], ""); }
 
 bool Bridge::destroyRewardedAd() {
   logger_.debug("%s", __PRETTY_FUNCTION__);
@@ -127,34 +121,24 @@ bool Bridge::destroyRewardedAd() {
   return true;
 }
 
-bool Bridge::hasRewardedAd() const {
-  return bridge::sendBool(bridge_, kTags[HasRewardedAd], "");
-}
+bool Bridge::hasRewardedAd() const { return bridge::sendBool(bridge_, kTags[HasRewardedAd], ""); }
 
 void Bridge::loadRewardedAd() {
   logger_.debug("%s", __PRETTY_FUNCTION__);
   bridge::sendVoid(bridge_, kTags[LoadRewardedAd], "");
 }
 
-void Bridge::showRewardedAd() {
-  bridge::sendVoid(bridge_, kTags[ShowRewardedAd], "");
-}
+void Bridge::showRewardedAd() { bridge::sendVoid(bridge_, kTags[ShowRewardedAd], ""); }
 
-void Bridge::onInterstitialAdLoaded() {
-  logger_.debug("%s", __PRETTY_FUNCTION__);
-}
+void Bridge::onInterstitialAdLoaded() { logger_.debug("%s", __PRETTY_FUNCTION__); }
 
 void Bridge::onInterstitialAdFailedToLoad(std::int32_t, const std::string& message) {
   logger_.debug("%s: message = %s", __PRETTY_FUNCTION__, message.c_str());
 }
 
-void Bridge::onInterstitialAdClicked() {
-  logger_.debug("%s", __PRETTY_FUNCTION__);
-}
+void Bridge::onInterstitialAdClicked() { logger_.debug("%s", __PRETTY_FUNCTION__); }
 
-void Bridge::onInterstitialAdClosed() {
-  logger_.debug("%s", __PRETTY_FUNCTION__);
-}
+void Bridge::onInterstitialAdClosed() { logger_.debug("%s", __PRETTY_FUNCTION__); }
 
 // The rewarded ad is owned by its guard, which the bridge holds while `rewardedAd_` is set.
 

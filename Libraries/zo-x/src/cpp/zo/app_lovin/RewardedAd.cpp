@@ -14,9 +14,7 @@ void RewardedAd::destroy() {
   owner_->destroyRewardedAd();
 }
 
-bool RewardedAd::isLoaded() const {
-  return owner_->hasRewardedAd();
-}
+bool RewardedAd::isLoaded() const { return owner_->hasRewardedAd(); }
 
 core::Task<bool> RewardedAd::load() {
   return loadOnEvents(__PRETTY_FUNCTION__, [owner = owner_] { owner->loadRewardedAd(); });
@@ -26,20 +24,14 @@ core::Task<ads::AdResult> RewardedAd::show() {
   return showThrough(__PRETTY_FUNCTION__, [owner = owner_] { owner->showRewardedAd(); });
 }
 
-void RewardedAd::onLoaded() {
-  reportLoaded(__PRETTY_FUNCTION__);
-}
+void RewardedAd::onLoaded() { reportLoaded(__PRETTY_FUNCTION__); }
 
 void RewardedAd::onFailedToLoad(std::int32_t code, const std::string& message) {
   reportLoadFailed(__PRETTY_FUNCTION__, code, message);
 }
 
-void RewardedAd::onClicked() {
-  reportClicked(__PRETTY_FUNCTION__);
-}
+void RewardedAd::onClicked() { reportClicked(__PRETTY_FUNCTION__); }
 
-void RewardedAd::onClosed(bool rewarded) {
-  reportRewardedClose(__PRETTY_FUNCTION__, rewarded);
-}
+void RewardedAd::onClosed(bool rewarded) { reportRewardedClose(__PRETTY_FUNCTION__, rewarded); }
 
 }  // namespace zo::app_lovin

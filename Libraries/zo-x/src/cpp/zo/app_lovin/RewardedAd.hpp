@@ -13,8 +13,8 @@ class Bridge;
 /// no failed-show event: a show ends with the host's close.
 class RewardedAd final : public ads::BridgeDrivenAd {
  public:
-  RewardedAd(core::ILogger& logger, const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer,
-             Bridge* owner, const std::string& network);
+  RewardedAd(core::ILogger& logger, const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer, Bridge* owner,
+             const std::string& network);
 
   void destroy() override;
   bool isLoaded() const override;

@@ -25,8 +25,8 @@ namespace {
 // Refuses a text nested deeper than MaxNesting, with an error line.
 bool nestsTooDeep(const std::string& text) {
   if (!engine::jsonNestsDeeperThan(text, MaxNesting)) return false;
-  engine::logWithPriority(engine::LogPriority::Error, "zo_x", "zo::bridge: a host message nests deeper than %zu levels; refused",
-                          MaxNesting);
+  engine::logWithPriority(engine::LogPriority::Error, "zo_x",
+                          "zo::bridge: a host message nests deeper than %zu levels; refused", MaxNesting);
   return true;
 }
 
@@ -34,7 +34,8 @@ bool nestsTooDeep(const std::string& text) {
 
 nlohmann::json toJson(const std::string& reply) {
   if (nestsTooDeep(reply)) {
-    throw nlohmann::json::parse_error::create(101, 0, "nesting deeper than " + std::to_string(MaxNesting) + " levels", nullptr);
+    throw nlohmann::json::parse_error::create(101, 0, "nesting deeper than " + std::to_string(MaxNesting) + " levels",
+                                              nullptr);
   }
   try {
     return nlohmann::json::parse(reply);

@@ -45,7 +45,8 @@ class Plugin : public Interface {
   /// registered so far are removed again before the error goes on. Called once, by the bridge's
   /// constructor (a second call would replace the first set).
   template <class Self>
-  void registerHandlers(Self* self, std::initializer_list<std::pair<std::string, void (Self::*)(const std::string&)>> handlers) {
+  void registerHandlers(Self* self,
+                        std::initializer_list<std::pair<std::string, void (Self::*)(const std::string&)>> handlers) {
     std::vector<core::HandlerSet::Handler> bound;
     bound.reserve(handlers.size());
     for (const auto& [tag, member] : handlers) {

@@ -7,8 +7,8 @@ namespace zo::bridge {
 void rethrowUndecodable(core::ILogger& logger, const char* signature, const std::string& tag, Body body,
                         const std::string& reply, const std::exception& error) {
   if (body == Body::Shown) {
-    logger.error("%s: malformed host reply under tag %s: %s (%s)", signature, tag.c_str(), truncateForLog(reply).c_str(),
-                 error.what());
+    logger.error("%s: malformed host reply under tag %s: %s (%s)", signature, tag.c_str(),
+                 truncateForLog(reply).c_str(), error.what());
     throw;
   }
   logger.error("%s: malformed host reply under tag %s (body not shown)", signature, tag.c_str());

@@ -25,8 +25,8 @@ enum class Body { Shown, Secret };
 
 /// `decode(reply)`; a reply it refuses is reported (see above) and its error rethrown.
 template <class Decode>
-auto decodeReply(core::ILogger& logger, const char* signature, const std::string& tag, Body body, const std::string& reply,
-                 Decode&& decode) -> decltype(std::forward<Decode>(decode)(reply)) {
+auto decodeReply(core::ILogger& logger, const char* signature, const std::string& tag, Body body,
+                 const std::string& reply, Decode&& decode) -> decltype(std::forward<Decode>(decode)(reply)) {
   try {
     return std::forward<Decode>(decode)(reply);
   } catch (const std::exception& error) {

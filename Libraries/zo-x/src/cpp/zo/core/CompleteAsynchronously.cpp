@@ -9,9 +9,10 @@ namespace zo::core {
 void CompleteAsynchronously::promise_type::unhandled_exception() const noexcept {
   const char* signature = __PRETTY_FUNCTION__;
   // Called inside the coroutine's handler: `throw;` rethrows the exception that ended it.
-  engine::guarded([] { throw; }, [signature](const char* error) {
-    Logger::getSystemLogger().error("%s: a detached coroutine threw: %s", signature, error);
-  });
+  engine::guarded([] { throw; },
+                  [signature](const char* error) {
+                    Logger::getSystemLogger().error("%s: a detached coroutine threw: %s", signature, error);
+                  });
 }
 
 }  // namespace zo::core

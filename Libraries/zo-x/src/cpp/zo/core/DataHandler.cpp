@@ -11,8 +11,6 @@
 namespace zo {
 namespace {
 
-
-
 // The registry. Handlers are kept by priority; each registered handler also carries a serial
 // number so that a dispatch walking a snapshot can tell a handler that is still registered from
 // a new one that happens to live at the address of a destroyed one.

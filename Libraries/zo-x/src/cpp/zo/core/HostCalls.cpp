@@ -16,16 +16,22 @@ using engine::jni::StaticMethods;
 // described and cleared, and returns the failed result.
 
 enum class BridgeMethod : std::size_t { StaticCall, Count };
-constinit StaticMethods<BridgeMethod> messageBridge{"com/zo/internal/MessageBridgeKt", {
-    {BridgeMethod::StaticCall, "zo_staticCall", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"},
-}, &JniUtils::reportMissing};
+constinit StaticMethods<BridgeMethod> messageBridge{
+    "com/zo/internal/MessageBridgeKt",
+    {
+        {BridgeMethod::StaticCall, "zo_staticCall", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"},
+    },
+    &JniUtils::reportMissing};
 
 enum class ThreadMethod : std::size_t { IsMainThread, RunOnMainThread, RunOnMainThreadDelayed, Count };
-constinit StaticMethods<ThreadMethod> thread{"com/zo/ThreadKt", {
-    {ThreadMethod::IsMainThread, "zo_isMainThread", "()Z"},
-    {ThreadMethod::RunOnMainThread, "zo_runOnMainThread", "()Z"},
-    {ThreadMethod::RunOnMainThreadDelayed, "zo_runOnMainThreadDelayed", "(IF)V"},
-}, &JniUtils::reportMissing};
+constinit StaticMethods<ThreadMethod> thread{
+    "com/zo/ThreadKt",
+    {
+        {ThreadMethod::IsMainThread, "zo_isMainThread", "()Z"},
+        {ThreadMethod::RunOnMainThread, "zo_runOnMainThread", "()Z"},
+        {ThreadMethod::RunOnMainThreadDelayed, "zo_runOnMainThreadDelayed", "(IF)V"},
+    },
+    &JniUtils::reportMissing};
 
 enum class PluginManagerMethod : std::size_t {
   StaticInitializePlugins,
@@ -36,14 +42,17 @@ enum class PluginManagerMethod : std::size_t {
   StaticRemovePlugin,
   Count,
 };
-constinit StaticMethods<PluginManagerMethod> pluginManager{"com/zo/PluginManagerKt", {
-    {PluginManagerMethod::StaticInitializePlugins, "zo_staticInitializePlugins", "(Ljava/lang/String;)V"},
-    {PluginManagerMethod::StaticSetActivity, "zo_staticSetActivity", "(Ljava/lang/Object;)V"},
-    {PluginManagerMethod::StaticGetActivity, "zo_staticGetActivity", "()Ljava/lang/Object;"},
-    {PluginManagerMethod::StaticSetLogLevel, "zo_staticSetLogLevel", "(I)V"},
-    {PluginManagerMethod::StaticAddPlugin, "zo_staticAddPlugin", "(Ljava/lang/String;)V"},
-    {PluginManagerMethod::StaticRemovePlugin, "zo_staticRemovePlugin", "(Ljava/lang/String;)V"},
-}, &JniUtils::reportMissing};
+constinit StaticMethods<PluginManagerMethod> pluginManager{
+    "com/zo/PluginManagerKt",
+    {
+        {PluginManagerMethod::StaticInitializePlugins, "zo_staticInitializePlugins", "(Ljava/lang/String;)V"},
+        {PluginManagerMethod::StaticSetActivity, "zo_staticSetActivity", "(Ljava/lang/Object;)V"},
+        {PluginManagerMethod::StaticGetActivity, "zo_staticGetActivity", "()Ljava/lang/Object;"},
+        {PluginManagerMethod::StaticSetLogLevel, "zo_staticSetLogLevel", "(I)V"},
+        {PluginManagerMethod::StaticAddPlugin, "zo_staticAddPlugin", "(Ljava/lang/String;)V"},
+        {PluginManagerMethod::StaticRemovePlugin, "zo_staticRemovePlugin", "(Ljava/lang/String;)V"},
+    },
+    &JniUtils::reportMissing};
 
 void callWithText(PluginManagerMethod method, const std::string& text) {
   const JniString string = JniUtils::toJavaString(text);
@@ -60,7 +69,9 @@ std::string zo_staticCall(const std::string& tag, const std::string& message) {
   return reply.ok() ? JniUtils::toString(env, reply.value.get()) : std::string();
 }
 
-bool zo_isMainThread() { return thread.call<jboolean>(JniUtils::getEnv(), ThreadMethod::IsMainThread).value == JNI_TRUE; }
+bool zo_isMainThread() {
+  return thread.call<jboolean>(JniUtils::getEnv(), ThreadMethod::IsMainThread).value == JNI_TRUE;
+}
 
 bool zo_runOnMainThread() {
   return thread.call<jboolean>(JniUtils::getEnv(), ThreadMethod::RunOnMainThread).value == JNI_TRUE;

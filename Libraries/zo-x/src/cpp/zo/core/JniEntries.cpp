@@ -17,9 +17,8 @@ namespace {
 // Runs the body of a native entry; an exception is logged under the entry's signature.
 template <class Body>
 void guardedEntry(const char* signature, Body&& body) noexcept {
-  engine::guarded(std::forward<Body>(body), [signature](const char* error) {
-    Logger::getSystemLogger().error("%s: %s", signature, error);
-  });
+  engine::guarded(std::forward<Body>(body),
+                  [signature](const char* error) { Logger::getSystemLogger().error("%s: %s", signature, error); });
 }
 
 // On the library thread. A message that was queued before start-up finished finds no bridge yet:
@@ -39,7 +38,7 @@ void dispatchHostMessage(const std::string& tag, const std::string& message) {
 extern "C" {
 
 JNIEXPORT void JNICALL Java_com_zo_PluginManagerKt_zo_1callCppInternal(JNIEnv* env, jclass, jstring tag,
-                                                                        jstring message) {
+                                                                       jstring message) {
   zo::core::guardedEntry(__PRETTY_FUNCTION__, [&] {
     // A null tag or message reads as "".
     std::string nativeTag = zo::core::JniUtils::toString(env, tag);
@@ -50,8 +49,9 @@ JNIEXPORT void JNICALL Java_com_zo_PluginManagerKt_zo_1callCppInternal(JNIEnv* e
       zo::core::dispatchHostMessage(nativeTag, nativeMessage);
       return;
     }
-    zo::core::Thread::runOnLibraryThread(
-        [tag = std::move(nativeTag), message = std::move(nativeMessage)] { zo::core::dispatchHostMessage(tag, message); });
+    zo::core::Thread::runOnLibraryThread([tag = std::move(nativeTag), message = std::move(nativeMessage)] {
+      zo::core::dispatchHostMessage(tag, message);
+    });
   });
 }
 
@@ -60,8 +60,6 @@ JNIEXPORT void JNICALL Java_com_zo_ThreadKt_zo_1runOnMainThreadCallback(JNIEnv*,
 }
 
 JNIEXPORT void JNICALL Java_com_zo_ThreadKt_zo_1runOnMainThreadDelayedCallback(JNIEnv*, jclass, jint id) {
-  zo::core::guardedEntry(__PRETTY_FUNCTION__,
-                    [id] { zo::core::Thread::runDelayedCallback(static_cast<int>(id)); });
+  zo::core::guardedEntry(__PRETTY_FUNCTION__, [id] { zo::core::Thread::runDelayedCallback(static_cast<int>(id)); });
 }
-
 }

@@ -20,7 +20,7 @@ constexpr const char* kGetStaticMethodInfoSignature =
 
 void reportEnvFailure(engine::jni::Env::Failure failure) {
   using Failure = engine::jni::Env::Failure;
-  const char* line = failure == Failure::AttachFailed         ? "%s: failed to get the environment using AttachCurrentThread!"
+  const char* line = failure == Failure::AttachFailed ? "%s: failed to get the environment using AttachCurrentThread!"
                      : failure == Failure::VersionUnsupported ? "%s: JNI interface version 1.4 not supported!"
                                                               : "%s: failed to get the environment using GetEnv!";
   Logger::getSystemLogger().error(line, kGetEnvSignature);
@@ -56,7 +56,8 @@ std::string JniUtils::toString(JNIEnv* env, jstring string) {
 JniString JniUtils::toJavaString(const std::string& text) {
   // ASCII characters 1 to 127 read the same as the VM's modified UTF-8, so such text goes
   // through the cheaper NewStringUTF.
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return c > 0 && static_cast<unsigned char>(c) < 0x80; });
+  const bool ascii =
+      std::all_of(text.begin(), text.end(), [](char c) { return c > 0 && static_cast<unsigned char>(c) < 0x80; });
   if (!ascii) return toJavaString(utf8ToUtf16(text));
   JNIEnv* env = getEnv();
   if (!env) return JniString();

@@ -56,8 +56,7 @@ class JniUtils {
   }
 
   template <class... Args>
-  static void callStaticVoidMethod(const char* className, const char* methodName, const char* signature,
-                                   Args... args) {
+  static void callStaticVoidMethod(const char* className, const char* methodName, const char* signature, Args... args) {
     withStaticMethod<void>(className, methodName, signature, args...);
   }
 

@@ -47,12 +47,12 @@ void Logger::log(const LogLevel& level, std::string format, va_list args) {
 }
 
 // The six level operations share one shape: forward the variadic arguments with the level.
-#define ZO_LOGGER_LEVEL(name, level)                  \
-  void Logger::name(std::string format, ...) {        \
-    va_list args;                                     \
-    va_start(args, format);                           \
-    log(LogLevel::level, std::move(format), args);    \
-    va_end(args);                                     \
+#define ZO_LOGGER_LEVEL(name, level)               \
+  void Logger::name(std::string format, ...) {     \
+    va_list args;                                  \
+    va_start(args, format);                        \
+    log(LogLevel::level, std::move(format), args); \
+    va_end(args);                                  \
   }
 ZO_LOGGER_LEVEL(verbose, Verbose)
 ZO_LOGGER_LEVEL(debug, Debug)

@@ -37,9 +37,9 @@ enum class ByteNeed : unsigned char { Nothing, Backslash, Library };
 constexpr std::array<ByteNeed, 256> kByteNeeds = [] {
   std::array<ByteNeed, 256> needs{};
   for (std::size_t byte = 0; byte < needs.size(); ++byte) {
-    needs[byte] = byte < 0x20 || byte >= 0x80 ? ByteNeed::Library
+    needs[byte] = byte < 0x20 || byte >= 0x80   ? ByteNeed::Library
                   : byte == '"' || byte == '\\' ? ByteNeed::Backslash
-                                                 : ByteNeed::Nothing;
+                                                : ByteNeed::Nothing;
   }
   return needs;
 }();
@@ -143,9 +143,9 @@ void MessageBridgeCpp::callCpp(const std::string& tag, const std::string& messag
   const MessageHandler handler = findHandler(tag);
   if (!handler) return;
   const char* signature = __PRETTY_FUNCTION__;
-  engine::guarded([&] { handler(message); }, [&](const char* error) {
-    logger_.error("%s: the handler of tag %s threw: %s", signature, tag.c_str(), error);
-  });
+  engine::guarded(
+      [&] { handler(message); },
+      [&](const char* error) { logger_.error("%s: the handler of tag %s threw: %s", signature, tag.c_str(), error); });
 }
 
 MessageHandler MessageBridgeCpp::findHandler(const std::string& tag) const {

@@ -39,26 +39,28 @@ enum Operation : std::size_t {
 };
 
 // Every tag is "Platform_" followed by the operation's name.
-const TagTable<Operation> kTags{"Platform_", {
-    {IsApplicationInstalled, "isApplicationInstalled"},
-    {OpenApplication, "openApplication"},
-    {GetApplicationId, "getApplicationId"},
-    {GetApplicationName, "getApplicationName"},
-    {GetVersionName, "getVersionName"},
-    {GetVersionCode, "getVersionCode"},
-    {IsInstantApp, "isInstantApp"},
-    {IsTablet, "isTablet"},
-    {GetDensity, "getDensity"},
-    {GetViewSize, "getViewSize"},
-    {GetScreenSize, "getScreenSize"},
-    {GetDeviceId, "getDeviceId"},
-    {GetSafeInset, "getSafeInset"},
-    {SendMail, "sendMail"},
-    {TestConnection, "testConnection"},
-    {RequestTrackingAuthorization, "requestTrackingAuthorization"},
-    {ShowInstallPrompt, "showInstallPrompt"},
-    {GetInstallReferrer, "getInstallReferrer"},
-},
+const TagTable<Operation> kTags{
+    "Platform_",
+    {
+        {IsApplicationInstalled, "isApplicationInstalled"},
+        {OpenApplication, "openApplication"},
+        {GetApplicationId, "getApplicationId"},
+        {GetApplicationName, "getApplicationName"},
+        {GetVersionName, "getVersionName"},
+        {GetVersionCode, "getVersionCode"},
+        {IsInstantApp, "isInstantApp"},
+        {IsTablet, "isTablet"},
+        {GetDensity, "getDensity"},
+        {GetViewSize, "getViewSize"},
+        {GetScreenSize, "getScreenSize"},
+        {GetDeviceId, "getDeviceId"},
+        {GetSafeInset, "getSafeInset"},
+        {SendMail, "sendMail"},
+        {TestConnection, "testConnection"},
+        {RequestTrackingAuthorization, "requestTrackingAuthorization"},
+        {ShowInstallPrompt, "showInstallPrompt"},
+        {GetInstallReferrer, "getInstallReferrer"},
+    },
 };
 
 const std::string& tag(Operation operation) { return kTags[operation]; }

@@ -27,14 +27,22 @@ enum class PluginName : std::size_t {
 };
 
 inline constexpr std::array<std::string_view, 16> kPluginNames{
-    "AdColony",           "Adjust",
-    "AdMob",              "AppLovin",
-    "AppsFlyer",          "Facebook",
-    "FacebookAds",        "FirebaseAnalytics",
-    "FirebaseCrashlytics", "FirebasePerformance",
-    "FirebaseRemoteConfig", "IronSource",
-    "Notification",       "Play",
-    "UnityAds",           "Vungle",
+    "AdColony",
+    "Adjust",
+    "AdMob",
+    "AppLovin",
+    "AppsFlyer",
+    "Facebook",
+    "FacebookAds",
+    "FirebaseAnalytics",
+    "FirebaseCrashlytics",
+    "FirebasePerformance",
+    "FirebaseRemoteConfig",
+    "IronSource",
+    "Notification",
+    "Play",
+    "UnityAds",
+    "Vungle",
 };
 
 constexpr std::string_view toString(PluginName name) { return kPluginNames[static_cast<std::size_t>(name)]; }

@@ -13,8 +13,8 @@
 namespace zo {
 
 Preferences::Preferences() {
-  engine::Director::getInstance()->getScheduler()->schedule(
-      [this](float) { updateData(); }, this, 0.0f, engine::Scheduler::REPEAT_FOREVER, 0.0f, false, UpdateKey);
+  engine::Director::getInstance()->getScheduler()->schedule([this](float) { updateData(); }, this, 0.0f,
+                                                            engine::Scheduler::REPEAT_FOREVER, 0.0f, false, UpdateKey);
 }
 
 Preferences::~Preferences() {
@@ -23,7 +23,8 @@ Preferences::~Preferences() {
     try {
       flush();
     } catch (const std::exception& e) {
-      engine::logWithPriority(engine::LogPriority::Error, "zo_x", "%s: %s", "zo::Preferences::~Preferences()", e.what());
+      engine::logWithPriority(engine::LogPriority::Error, "zo_x", "%s: %s", "zo::Preferences::~Preferences()",
+                              e.what());
     }
   }
   engine::Director::getInstance()->getScheduler()->unschedule(UpdateKey, this);
@@ -47,15 +48,9 @@ void Preferences::initializeWithFilename(const std::string& fileName) {
 
 void Preferences::save(const std::string& key, const std::string& value, Encryption mode) {
   switch (mode) {
-    case Encryption::Plain:
-      pending_[key] = value;
-      break;
-    case Encryption::HashedWithoutSalt:
-      pending_[key] = encrypt(value);
-      break;
-    case Encryption::HashedWithKey:
-      pending_[key] = encrypt(key, value);
-      break;
+    case Encryption::Plain: pending_[key] = value; break;
+    case Encryption::HashedWithoutSalt: pending_[key] = encrypt(value); break;
+    case Encryption::HashedWithKey: pending_[key] = encrypt(key, value); break;
   }
 }
 
@@ -68,9 +63,7 @@ bool Preferences::load(const std::string& key, std::string& value, Encryption mo
   }
   if (stored == nullptr) return false;
   switch (mode) {
-    case Encryption::Plain:
-      value = *stored;
-      return true;
+    case Encryption::Plain: value = *stored; return true;
     case Encryption::HashedWithoutSalt: {
       const std::string text = *stored;
       return decrypt(text, value);
@@ -146,8 +139,9 @@ Preferences::Map Preferences::readFile() const {
   if (root.is_null() && !root.is_discarded()) return map;  // an empty store is written as null
   if (!root.is_object()) {
     // Keep the unreadable file for inspection; the first write-back makes a new one.
-    engine::logWithPriority(engine::LogPriority::Error, "zo_x", "%s: %s does not hold a JSON object; kept as %s.corrupt",
-                            "zo::Preferences::readFile()", filePath_.c_str(), filePath_.c_str());
+    engine::logWithPriority(engine::LogPriority::Error, "zo_x",
+                            "%s: %s does not hold a JSON object; kept as %s.corrupt", "zo::Preferences::readFile()",
+                            filePath_.c_str(), filePath_.c_str());
     file_.keepAsCorrupt();
     return map;
   }

@@ -119,9 +119,7 @@ class [[nodiscard]] Task {
     explicit Awaiter(Handle handle) noexcept : handle_(handle) {}
     // An empty task does not suspend: await_resume throws at once.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    bool await_suspend(std::coroutine_handle<> awaiting) noexcept {
-      return handle_.promise().start(handle_, awaiting);
-    }
+    bool await_suspend(std::coroutine_handle<> awaiting) noexcept { return handle_.promise().start(handle_, awaiting); }
     T await_resume() {
       if (!handle_) throw std::logic_error("zo::core::Task: awaiting an empty task (default-made or moved from)");
       if constexpr (std::is_void_v<T>) {

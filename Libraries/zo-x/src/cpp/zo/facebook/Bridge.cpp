@@ -20,17 +20,19 @@ enum Verb : std::size_t {
   ShareContent,
   Count
 };
-const core::TagTable<Verb> kTags{"FacebookBridge", {
-    {RegisterNotifications, "RegisterNotifications"},
-    {IsLoggedIn, "IsLoggedIn"},
-    {LogIn, "LogIn"},
-    {LogOut, "LogOut"},
-    {GetAccessToken, "GetAccessToken"},
-    {OnProfileChanged, "OnProfileChanged"},
-    {GraphRequestVerb, "GraphRequest"},
-    {SendRequest, "SendRequest"},
-    {ShareContent, "ShareContent"},
-},
+const core::TagTable<Verb> kTags{
+    "FacebookBridge",
+    {
+        {RegisterNotifications, "RegisterNotifications"},
+        {IsLoggedIn, "IsLoggedIn"},
+        {LogIn, "LogIn"},
+        {LogOut, "LogOut"},
+        {GetAccessToken, "GetAccessToken"},
+        {OnProfileChanged, "OnProfileChanged"},
+        {GraphRequestVerb, "GraphRequest"},
+        {SendRequest, "SendRequest"},
+        {ShareContent, "ShareContent"},
+    },
 };
 
 // {"canceled": bool, "errorMessage": text, "successful": bool}, all three required.
@@ -59,7 +61,8 @@ bool Bridge::isLoggedIn() const { return bridge::sendBool(bridge_, kTags[IsLogge
 core::Task<LoginResult> Bridge::logIn(std::vector<std::string> permissions) {
   const std::string message = bridge::compact({{"permissions", permissions}});
   const std::string reply = co_await bridge_.callAsync(kTags[LogIn], message);
-  co_return bridge::decodeReply(logger_, __PRETTY_FUNCTION__, kTags[LogIn], bridge::Body::Secret, reply, readDialogResult);
+  co_return bridge::decodeReply(logger_, __PRETTY_FUNCTION__, kTags[LogIn], bridge::Body::Secret, reply,
+                                readDialogResult);
 }
 
 core::Task<void> Bridge::logOut() { return bridge::asyncVoid(bridge_, kTags[LogOut], ""); }

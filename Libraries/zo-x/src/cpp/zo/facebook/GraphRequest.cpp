@@ -16,8 +16,6 @@ GraphRequest& GraphRequest::setParameter(const std::string& key, std::string val
   return *this;
 }
 
-std::string GraphRequest::toString() const {
-  return bridge::compact({{"path", path_}, {"parameters", parameters_}});
-}
+std::string GraphRequest::toString() const { return bridge::compact({{"path", path_}, {"parameters", parameters_}}); }
 
 }  // namespace zo::facebook

@@ -19,18 +19,20 @@ enum Verb : std::size_t {
   DestroyAd,
   Count
 };
-const core::TagTable<Verb> kTags{"FacebookAdsBridge", {
-    {Initialize, "Initialize"},
-    {GetTestDeviceHash, "GetTestDeviceHash"},
-    {AddTestDevice, "AddTestDevice"},
-    {ClearTestDevices, "ClearTestDevices"},
-    {GetBannerAdSize, "GetBannerAdSize"},
-    {CreateBannerAd, "CreateBannerAd"},
-    {CreateNativeAd, "CreateNativeAd"},
-    {CreateInterstitialAd, "CreateInterstitialAd"},
-    {CreateRewardedAd, "CreateRewardedAd"},
-    {DestroyAd, "DestroyAd"},
-},
+const core::TagTable<Verb> kTags{
+    "FacebookAdsBridge",
+    {
+        {Initialize, "Initialize"},
+        {GetTestDeviceHash, "GetTestDeviceHash"},
+        {AddTestDevice, "AddTestDevice"},
+        {ClearTestDevices, "ClearTestDevices"},
+        {GetBannerAdSize, "GetBannerAdSize"},
+        {CreateBannerAd, "CreateBannerAd"},
+        {CreateNativeAd, "CreateNativeAd"},
+        {CreateInterstitialAd, "CreateInterstitialAd"},
+        {CreateRewardedAd, "CreateRewardedAd"},
+        {DestroyAd, "DestroyAd"},
+    },
 };
 
 // The banner and native lines have no full stop; the full-screen one has.
@@ -48,12 +50,8 @@ Bridge::Bridge(core::IMessageBridge& bridge, core::ILogger& logger, const Destro
   logger_.debug("%s", __PRETTY_FUNCTION__);
 }
 
-std::string Bridge::getTestDeviceHash() const {
-  return bridge::sendText(bridge_, kTags[GetTestDeviceHash], "");
-}
+std::string Bridge::getTestDeviceHash() const { return bridge::sendText(bridge_, kTags[GetTestDeviceHash], ""); }
 
-void Bridge::clearTestDevices() {
-  bridge::sendVoid(bridge_, kTags[ClearTestDevices], "");
-}
+void Bridge::clearTestDevices() { bridge::sendVoid(bridge_, kTags[ClearTestDevices], ""); }
 
 }  // namespace zo::facebook_ads

@@ -7,12 +7,14 @@ namespace zo::firebase::analytics {
 namespace {
 
 enum Verb : std::size_t { Initialize, SetUserProperty, TrackScreen, LogEvent, Count };
-const core::TagTable<Verb> kTags{"FirebaseAnalyticsBridge", {
-    {Initialize, "Initialize"},
-    {SetUserProperty, "SetUserProperty"},
-    {TrackScreen, "TrackScreen"},
-    {LogEvent, "LogEvent"},
-},
+const core::TagTable<Verb> kTags{
+    "FirebaseAnalyticsBridge",
+    {
+        {Initialize, "Initialize"},
+        {SetUserProperty, "SetUserProperty"},
+        {TrackScreen, "TrackScreen"},
+        {LogEvent, "LogEvent"},
+    },
 };
 
 }  // namespace

@@ -7,10 +7,12 @@ namespace zo::firebase::crashlytics {
 namespace {
 
 enum Verb : std::size_t { Initialize, Log, Count };
-const core::TagTable<Verb> kTags{"FirebaseCrashlyticsBridge", {
-    {Initialize, "Initialize"},
-    {Log, "Log"},
-},
+const core::TagTable<Verb> kTags{
+    "FirebaseCrashlyticsBridge",
+    {
+        {Initialize, "Initialize"},
+        {Log, "Log"},
+    },
 };
 
 }  // namespace

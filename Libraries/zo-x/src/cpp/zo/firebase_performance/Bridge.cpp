@@ -8,12 +8,14 @@ namespace zo::firebase::performance {
 namespace {
 
 enum Verb : std::size_t { Initialize, IsDataCollectionEnabled, SetDataCollectionEnabled, NewTrace, Count };
-const core::TagTable<Verb> kTags{"FirebasePerformanceBridge", {
-    {Initialize, "Initialize"},
-    {IsDataCollectionEnabled, "IsDataCollectionEnabled"},
-    {SetDataCollectionEnabled, "SetDataCollectionEnabled"},
-    {NewTrace, "NewTrace"},
-},
+const core::TagTable<Verb> kTags{
+    "FirebasePerformanceBridge",
+    {
+        {Initialize, "Initialize"},
+        {IsDataCollectionEnabled, "IsDataCollectionEnabled"},
+        {SetDataCollectionEnabled, "SetDataCollectionEnabled"},
+        {NewTrace, "NewTrace"},
+    },
 };
 
 }  // namespace

@@ -11,13 +11,15 @@ namespace {
 
 // A trace's tag is one of these followed by the trace's name.
 enum Verb : std::size_t { Start, Stop, PutMetric, IncrementMetric, GetLongMetric, Count };
-const core::TagTable<Verb> kTags{"FirebasePerformance_", {
-    {Start, "start_"},
-    {Stop, "stop_"},
-    {PutMetric, "putMetric_"},
-    {IncrementMetric, "incrementMetric_"},
-    {GetLongMetric, "getLongMetric_"},
-},
+const core::TagTable<Verb> kTags{
+    "FirebasePerformance_",
+    {
+        {Start, "start_"},
+        {Stop, "stop_"},
+        {PutMetric, "putMetric_"},
+        {IncrementMetric, "incrementMetric_"},
+        {GetLongMetric, "getLongMetric_"},
+    },
 };
 
 }  // namespace
@@ -39,8 +41,8 @@ void Trace::incrementMetric(const std::string& key, std::int64_t amount) {
 
 std::int64_t Trace::getLongMetric(const std::string& key) {
   const std::string tag = kTags[GetLongMetric] + name_;
-  return bridge::decodeReply(logger_, __PRETTY_FUNCTION__, tag, bridge::Body::Shown, bridge::sendText(bridge_, tag, key),
-                             bridge::toInt64);
+  return bridge::decodeReply(logger_, __PRETTY_FUNCTION__, tag, bridge::Body::Shown,
+                             bridge::sendText(bridge_, tag, key), bridge::toInt64);
 }
 
 }  // namespace zo::firebase::performance

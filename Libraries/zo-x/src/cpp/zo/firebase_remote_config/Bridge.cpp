@@ -19,17 +19,19 @@ enum Verb : std::size_t {
   GetString,
   Count
 };
-const core::TagTable<Verb> kTags{"FirebaseRemoteConfigBridge", {
-    {Initialize, "Initialize"},
-    {SetSettings, "SetSettings"},
-    {Fetch, "Fetch"},
-    {Activate, "Activate"},
-    {SetDefaults, "SetDefaults"},
-    {GetBool, "GetBool"},
-    {GetLong, "GetLong"},
-    {GetDouble, "GetDouble"},
-    {GetString, "GetString"},
-},
+const core::TagTable<Verb> kTags{
+    "FirebaseRemoteConfigBridge",
+    {
+        {Initialize, "Initialize"},
+        {SetSettings, "SetSettings"},
+        {Fetch, "Fetch"},
+        {Activate, "Activate"},
+        {SetDefaults, "SetDefaults"},
+        {GetBool, "GetBool"},
+        {GetLong, "GetLong"},
+        {GetDouble, "GetDouble"},
+        {GetString, "GetString"},
+    },
 };
 
 }  // namespace
@@ -44,7 +46,8 @@ core::Task<void> Bridge::setSettings(std::int64_t fetchTimeOut, std::int64_t fet
 core::Task<std::int32_t> Bridge::fetch(std::int64_t fetchInterval) {
   const std::string message = bridge::compact({{"fetchInterval", fetchInterval}});
   const std::string reply = co_await bridge_.callAsync(kTags[Fetch], message);
-  co_return bridge::decodeReply(logger_, __PRETTY_FUNCTION__, kTags[Fetch], bridge::Body::Shown, reply, bridge::toInt32);
+  co_return bridge::decodeReply(logger_, __PRETTY_FUNCTION__, kTags[Fetch], bridge::Body::Shown, reply,
+                                bridge::toInt32);
 }
 
 core::Task<bool> Bridge::activate() { return bridge::asyncBool(bridge_, kTags[Activate], ""); }

@@ -33,26 +33,28 @@ enum Verb : std::size_t {
   OnRewardedAdClosed,
   Count
 };
-const core::TagTable<Verb> kTags{"IronSourceBridge", {
-    {Initialize, "Initialize"},
-    {GetBannerAdSize, "GetBannerAdSize"},
-    {CreateBannerAd, "CreateBannerAd"},
-    {DestroyAd, "DestroyAd"},
-    {HasInterstitialAd, "HasInterstitialAd"},
-    {LoadInterstitialAd, "LoadInterstitialAd"},
-    {ShowInterstitialAd, "ShowInterstitialAd"},
-    {HasRewardedAd, "HasRewardedAd"},
-    {ShowRewardedAd, "ShowRewardedAd"},
-    {OnInterstitialAdLoaded, "OnInterstitialAdLoaded"},
-    {OnInterstitialAdFailedToLoad, "OnInterstitialAdFailedToLoad"},
-    {OnInterstitialAdFailedToShow, "OnInterstitialAdFailedToShow"},
-    {OnInterstitialAdClicked, "OnInterstitialAdClicked"},
-    {OnInterstitialAdClosed, "OnInterstitialAdClosed"},
-    {OnRewardedAdLoaded, "OnRewardedAdLoaded"},
-    {OnRewardedAdFailedToShow, "OnRewardedAdFailedToShow"},
-    {OnRewardedAdClicked, "OnRewardedAdClicked"},
-    {OnRewardedAdClosed, "OnRewardedAdClosed"},
-},
+const core::TagTable<Verb> kTags{
+    "IronSourceBridge",
+    {
+        {Initialize, "Initialize"},
+        {GetBannerAdSize, "GetBannerAdSize"},
+        {CreateBannerAd, "CreateBannerAd"},
+        {DestroyAd, "DestroyAd"},
+        {HasInterstitialAd, "HasInterstitialAd"},
+        {LoadInterstitialAd, "LoadInterstitialAd"},
+        {ShowInterstitialAd, "ShowInterstitialAd"},
+        {HasRewardedAd, "HasRewardedAd"},
+        {ShowRewardedAd, "ShowRewardedAd"},
+        {OnInterstitialAdLoaded, "OnInterstitialAdLoaded"},
+        {OnInterstitialAdFailedToLoad, "OnInterstitialAdFailedToLoad"},
+        {OnInterstitialAdFailedToShow, "OnInterstitialAdFailedToShow"},
+        {OnInterstitialAdClicked, "OnInterstitialAdClicked"},
+        {OnInterstitialAdClosed, "OnInterstitialAdClosed"},
+        {OnRewardedAdLoaded, "OnRewardedAdLoaded"},
+        {OnRewardedAdFailedToShow, "OnRewardedAdFailedToShow"},
+        {OnRewardedAdClicked, "OnRewardedAdClicked"},
+        {OnRewardedAdClosed, "OnRewardedAdClosed"},
+    },
 };
 
 }  // namespace
@@ -152,25 +154,15 @@ bool Bridge::destroyRewardedAd(const std::string& adId) {
   return true;
 }
 
-bool Bridge::hasInterstitialAd() const {
-  return bridge::sendBool(bridge_, kTags[HasInterstitialAd], "");
-}
+bool Bridge::hasInterstitialAd() const { return bridge::sendBool(bridge_, kTags[HasInterstitialAd], ""); }
 
-bool Bridge::hasRewardedAd() const {
-  return bridge::sendBool(bridge_, kTags[HasRewardedAd], "");
-}
+bool Bridge::hasRewardedAd() const { return bridge::sendBool(bridge_, kTags[HasRewardedAd], ""); }
 
-void Bridge::loadInterstitialAd() {
-  bridge::sendVoid(bridge_, kTags[LoadInterstitialAd], "");
-}
+void Bridge::loadInterstitialAd() { bridge::sendVoid(bridge_, kTags[LoadInterstitialAd], ""); }
 
-void Bridge::showInterstitialAd(const std::string& adId) {
-  bridge::sendVoid(bridge_, kTags[ShowInterstitialAd], adId);
-}
+void Bridge::showInterstitialAd(const std::string& adId) { bridge::sendVoid(bridge_, kTags[ShowInterstitialAd], adId); }
 
-void Bridge::showRewardedAd(const std::string& adId) {
-  bridge::sendVoid(bridge_, kTags[ShowRewardedAd], adId);
-}
+void Bridge::showRewardedAd(const std::string& adId) { bridge::sendVoid(bridge_, kTags[ShowRewardedAd], adId); }
 
 // Each event keeps its ad alive while the ad handles it: a handler may destroy the ad.
 

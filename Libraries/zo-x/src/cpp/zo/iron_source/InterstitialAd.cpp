@@ -15,9 +15,7 @@ void InterstitialAd::destroy() {
   bridge_->destroyInterstitialAd(adId());
 }
 
-bool InterstitialAd::isLoaded() const {
-  return bridge_->hasInterstitialAd();
-}
+bool InterstitialAd::isLoaded() const { return bridge_->hasInterstitialAd(); }
 
 core::Task<bool> InterstitialAd::load() {
   return loadOnEvents(__PRETTY_FUNCTION__, [bridge = bridge_] { bridge->loadInterstitialAd(); });
@@ -27,9 +25,7 @@ core::Task<ads::AdResult> InterstitialAd::show() {
   return showThrough(__PRETTY_FUNCTION__, [bridge = bridge_, adId = adId()] { bridge->showInterstitialAd(adId); });
 }
 
-void InterstitialAd::onLoaded() {
-  reportLoaded(__PRETTY_FUNCTION__);
-}
+void InterstitialAd::onLoaded() { reportLoaded(__PRETTY_FUNCTION__); }
 
 void InterstitialAd::onFailedToLoad(std::int32_t code, const std::string& message) {
   reportLoadFailed(__PRETTY_FUNCTION__, code, message);
@@ -39,12 +35,8 @@ void InterstitialAd::onFailedToShow(std::int32_t, const std::string& message) {
   reportShowFailed(__PRETTY_FUNCTION__, message);
 }
 
-void InterstitialAd::onClicked() {
-  reportClicked(__PRETTY_FUNCTION__);
-}
+void InterstitialAd::onClicked() { reportClicked(__PRETTY_FUNCTION__); }
 
-void InterstitialAd::onClosed() {
-  reportClosed(__PRETTY_FUNCTION__, ads::AdResult::Completed);
-}
+void InterstitialAd::onClosed() { reportClosed(__PRETTY_FUNCTION__, ads::AdResult::Completed); }
 
 }  // namespace zo::iron_source

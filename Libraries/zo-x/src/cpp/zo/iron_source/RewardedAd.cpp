@@ -14,32 +14,22 @@ void RewardedAd::destroy() {
   bridge_->destroyRewardedAd(adId());
 }
 
-bool RewardedAd::isLoaded() const {
-  return bridge_->hasRewardedAd();
-}
+bool RewardedAd::isLoaded() const { return bridge_->hasRewardedAd(); }
 
-core::Task<bool> RewardedAd::load() {
-  co_return isLoaded();
-}
+core::Task<bool> RewardedAd::load() { co_return isLoaded(); }
 
 core::Task<ads::AdResult> RewardedAd::show() {
   return showThrough(__PRETTY_FUNCTION__, [bridge = bridge_, adId = adId()] { bridge->showRewardedAd(adId); });
 }
 
-void RewardedAd::onLoaded() {
-  reportLoaded(__PRETTY_FUNCTION__);
-}
+void RewardedAd::onLoaded() { reportLoaded(__PRETTY_FUNCTION__); }
 
 void RewardedAd::onFailedToShow(std::int32_t, const std::string& message) {
   reportShowFailed(__PRETTY_FUNCTION__, message);
 }
 
-void RewardedAd::onClicked() {
-  reportClicked(__PRETTY_FUNCTION__);
-}
+void RewardedAd::onClicked() { reportClicked(__PRETTY_FUNCTION__); }
 
-void RewardedAd::onClosed(bool rewarded) {
-  reportRewardedClose(__PRETTY_FUNCTION__, rewarded);
-}
+void RewardedAd::onClosed(bool rewarded) { reportRewardedClose(__PRETTY_FUNCTION__, rewarded); }
 
 }  // namespace zo::iron_source

@@ -13,8 +13,8 @@ class Bridge;
 /// shared displayer; the bridge's event handlers drive it.
 class RewardedAd final : public ads::BridgeDrivenAd {
  public:
-  RewardedAd(core::ILogger& logger, const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer,
-             Bridge* bridge, const std::string& adId);
+  RewardedAd(core::ILogger& logger, const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer, Bridge* bridge,
+             const std::string& adId);
 
   void destroy() override;
   bool isLoaded() const override;

@@ -8,11 +8,13 @@ namespace zo::notification {
 namespace {
 
 enum Verb : std::size_t { Schedule, Unschedule, ClearAll, Count };
-const core::TagTable<Verb> kTags{"NotificationBridge", {
-    {Schedule, "Schedule"},
-    {Unschedule, "Unschedule"},
-    {ClearAll, "ClearAll"},
-},
+const core::TagTable<Verb> kTags{
+    "NotificationBridge",
+    {
+        {Schedule, "Schedule"},
+        {Unschedule, "Unschedule"},
+        {ClearAll, "ClearAll"},
+    },
 };
 
 }  // namespace

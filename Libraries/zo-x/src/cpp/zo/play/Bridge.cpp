@@ -18,17 +18,19 @@ enum Verb : std::size_t {
   SubmitScore,
   Count
 };
-const core::TagTable<Verb> kTags{"PlayBridge", {
-    {IsLoggedIn, "IsLoggedIn"},
-    {LogIn, "LogIn"},
-    {LogOut, "LogOut"},
-    {ShowAchievements, "ShowAchievements"},
-    {IncrementAchievement, "IncrementAchievement"},
-    {UnlockAchievement, "UnlockAchievement"},
-    {ShowLeaderboard, "ShowLeaderboard"},
-    {ShowAllLeaderboards, "ShowAllLeaderboards"},
-    {SubmitScore, "SubmitScore"},
-},
+const core::TagTable<Verb> kTags{
+    "PlayBridge",
+    {
+        {IsLoggedIn, "IsLoggedIn"},
+        {LogIn, "LogIn"},
+        {LogOut, "LogOut"},
+        {ShowAchievements, "ShowAchievements"},
+        {IncrementAchievement, "IncrementAchievement"},
+        {UnlockAchievement, "UnlockAchievement"},
+        {ShowLeaderboard, "ShowLeaderboard"},
+        {ShowAllLeaderboards, "ShowAllLeaderboards"},
+        {SubmitScore, "SubmitScore"},
+    },
 };
 
 }  // namespace

@@ -68,21 +68,13 @@ void DefaultAdsManager::initializeFullScreenAd(AdFormat format) {
   }
 }
 
-void DefaultAdsManager::addTestDevice(const std::string& hash) {
-  config_->addTestDevice(hash);
-}
+void DefaultAdsManager::addTestDevice(const std::string& hash) { config_->addTestDevice(hash); }
 
-void DefaultAdsManager::openTestSuite() {
-  config_->openTestSuite(ads::AdNetwork::AdMob);
-}
+void DefaultAdsManager::openTestSuite() { config_->openTestSuite(ads::AdNetwork::AdMob); }
 
-std::shared_ptr<ads::IBannerAd> DefaultAdsManager::getBannerAd() const {
-  return bannerAds_.at(AdFormat::Banner);
-}
+std::shared_ptr<ads::IBannerAd> DefaultAdsManager::getBannerAd() const { return bannerAds_.at(AdFormat::Banner); }
 
-std::shared_ptr<ads::IBannerAd> DefaultAdsManager::getRectangleAd() const {
-  return bannerAds_.at(AdFormat::Rectangle);
-}
+std::shared_ptr<ads::IBannerAd> DefaultAdsManager::getRectangleAd() const { return bannerAds_.at(AdFormat::Rectangle); }
 
 std::shared_ptr<ads::IFullScreenAd> DefaultAdsManager::getAppOpenAd() const {
   return fullScreenAds_.at(AdFormat::AppOpen);

@@ -12,9 +12,7 @@ GenericAd::GenericAd(const std::shared_ptr<ads::IAd>& ad, const std::shared_ptr<
   ads::AdEvents::relay(*ad_, *this, handle_);
 }
 
-GenericAd::~GenericAd() {
-  handle_.clear();
-}
+GenericAd::~GenericAd() { handle_.clear(); }
 
 void GenericAd::destroy() {
   ad_->destroy();
@@ -22,9 +20,7 @@ void GenericAd::destroy() {
   retrier_->stop();
 }
 
-bool GenericAd::isLoaded() const {
-  return ad_->isLoaded();
-}
+bool GenericAd::isLoaded() const { return ad_->isLoaded(); }
 
 core::Task<bool> GenericAd::loadInternal() {
   if (capper_->isCapped()) {
@@ -63,8 +59,6 @@ core::Task<void> GenericAd::retry(std::weak_ptr<ads::IRetrier> weakRetrier, ads:
   }
 }
 
-core::Task<bool> GenericAd::refused() {
-  co_return false;
-}
+core::Task<bool> GenericAd::refused() { co_return false; }
 
 }  // namespace zo::services

@@ -17,17 +17,11 @@ GenericBannerAd::GenericBannerAd(const std::shared_ptr<ads::IBannerAd>& banner,
   screenHeight_ = engine::Director::getInstance()->getWinSize().height;
 }
 
-float GenericBannerAd::ratio() const {
-  return metrics_.toPixel();
-}
+float GenericBannerAd::ratio() const { return metrics_.toPixel(); }
 
-void GenericBannerAd::forEachTarget(const std::function<void(ads::IBannerAd&)>& call) {
-  call(*banner_);
-}
+void GenericBannerAd::forEachTarget(const std::function<void(ads::IBannerAd&)>& call) { call(*banner_); }
 
-const ads::IBannerAd* GenericBannerAd::firstTarget() const {
-  return banner_.get();
-}
+const ads::IBannerAd* GenericBannerAd::firstTarget() const { return banner_.get(); }
 
 // The anchor's y is flipped within the banner, the position's within the window; positions and
 // sizes are scaled by r.

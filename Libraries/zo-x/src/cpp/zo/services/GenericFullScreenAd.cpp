@@ -56,17 +56,11 @@ core::Task<bool> GenericFullScreenAd::testConnection(float timeOut) {
   co_return co_await core::Platform::testConnection(hostName, timeOut);
 }
 
-const std::string& GenericFullScreenAd::getConnectionTestHost() {
-  return connectionTestHost();
-}
+const std::string& GenericFullScreenAd::getConnectionTestHost() { return connectionTestHost(); }
 
-void GenericFullScreenAd::setConnectionTestHost(const std::string& hostName) {
-  connectionTestHost() = hostName;
-}
+void GenericFullScreenAd::setConnectionTestHost(const std::string& hostName) { connectionTestHost() = hostName; }
 
-core::Task<void> GenericFullScreenAd::wait(float seconds) {
-  co_await core::Delay(seconds);
-}
+core::Task<void> GenericFullScreenAd::wait(float seconds) { co_await core::Delay(seconds); }
 
 core::Task<void> GenericFullScreenAd::testConnectionInto(bool& connected, float timeOut) {
   connected = co_await testConnection(timeOut);

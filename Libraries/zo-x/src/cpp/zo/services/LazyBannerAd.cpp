@@ -34,8 +34,6 @@ void LazyBannerAd::forEachTarget(const std::function<void(ads::IBannerAd&)>& cal
   }
 }
 
-const ads::IBannerAd* LazyBannerAd::firstTarget() const {
-  return ad_.get();
-}
+const ads::IBannerAd* LazyBannerAd::firstTarget() const { return ad_.get(); }
 
 }  // namespace zo::services

@@ -77,15 +77,17 @@ engine::GLProgram* program(const char* nameFormat, bool vertical, std::size_t si
 
 }  // namespace
 
-std::string createBlurVertexShader(bool vertical, std::size_t size, std::size_t radius, bool linearSampling, float sigma) {
+std::string createBlurVertexShader(bool vertical, std::size_t size, std::size_t radius, bool linearSampling,
+                                   float sigma) {
   if (!validSigma(sigma)) return {};
   const Kernel k = kernel(radius, linearSampling, sigma);
   const std::size_t n = k.offsets.size();
   std::string text = "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nattribute vec4 a_color;\n";
   text += kPrecision;
   text += varyings(2 * n);
-  text += "void main() {\n    gl_Position = u_PMatrix * a_position;\n    v_fragmentColor = a_color;\n"
-          "    v_texCoord = a_texCoord;\n";
+  text +=
+      "void main() {\n    gl_Position = u_PMatrix * a_position;\n    v_fragmentColor = a_color;\n"
+      "    v_texCoord = a_texCoord;\n";
   auto assign = [&](std::size_t element, double offset) {
     const std::string moving = format("%13.10f / %zu.0", offset, size);
     const std::string x = vertical ? "0.0" : moving, y = vertical ? moving : "0.0";

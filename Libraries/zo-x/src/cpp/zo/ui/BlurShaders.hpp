@@ -21,7 +21,8 @@ engine::GLProgram* createHorizontalBlurProgram(std::size_t size, std::size_t rad
 engine::GLProgram* createVerticalBlurProgram(std::size_t size, std::size_t radius, bool linearSampling, float sigma);
 
 /// The vertex text: the sample coordinates, nearest to farthest on each side.
-std::string createBlurVertexShader(bool vertical, std::size_t size, std::size_t radius, bool linearSampling, float sigma);
+std::string createBlurVertexShader(bool vertical, std::size_t size, std::size_t radius, bool linearSampling,
+                                   float sigma);
 /// The fragment text: the weighted sum of the samples times the vertex colour.
 std::string createBlurFragmentShader(std::size_t radius, bool linearSampling, float sigma);
 

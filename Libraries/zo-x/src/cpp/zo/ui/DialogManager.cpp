@@ -131,7 +131,8 @@ void DialogManager::walk(engine::Node* parent, Dialog* dialog, bool pause) {
 void DialogManager::runTransitions(Dialog* dialog, const std::vector<engine::FiniteTimeAction*>& transitions,
                                    std::function<void()> done) {
   Sequence* sequence = Sequence::create();
-  for (engine::FiniteTimeAction* transition : transitions) sequence->then(engine::TargetedAction::create(dialog, transition));
+  for (engine::FiniteTimeAction* transition : transitions)
+    sequence->then(engine::TargetedAction::create(dialog, transition));
   sequence->then(std::move(done));
   engine::Node* inner = dialog->getInnerNode();
   inner->stopAllActions();

@@ -55,8 +55,8 @@ ui::Dialog* addBlurBackground(ui::Dialog* dialog, float fadeDuration, float scal
         engine::Node* sprite = container ? container->getChildByName(kBlurredBackgroundName) : nullptr;
         ENGINE_ASSERT(sprite != nullptr, "the blurred backdrop is in the container");
         if (!sprite) return;
-        sprite->runAction(
-            engine::Sequence::createWithTwoActions(engine::FadeOut::create(fadeDuration), engine::RemoveSelf::create()));
+        sprite->runAction(engine::Sequence::createWithTwoActions(engine::FadeOut::create(fadeDuration),
+                                                                 engine::RemoveSelf::create()));
       },
       0);
   return dialog;

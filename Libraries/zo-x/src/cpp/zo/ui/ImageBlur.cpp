@@ -56,7 +56,8 @@ class RowBlur {
       auto P = [&](std::ptrdiff_t i) { return prefix_[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(i, 0, n))]; };
       // T(0) directly: the pixels 0..r weigh r + 1 down to 1.
       std::int64_t t = 0;
-      for (std::ptrdiff_t j = 0; j <= std::min(r, n - 1); ++j) t += static_cast<std::int64_t>((row[j] >> shift) & 0xFF) * (r + 1 - j);
+      for (std::ptrdiff_t j = 0; j <= std::min(r, n - 1); ++j)
+        t += static_cast<std::int64_t>((row[j] >> shift) & 0xFF) * (r + 1 - j);
       for (std::ptrdiff_t x = 0; x < n; ++x) {
         const std::ptrdiff_t m = std::min(n - 1, x + r) - std::max<std::ptrdiff_t>(0, x - r) + 1;
         const std::uint32_t value = (static_cast<std::uint32_t>(t) * reciprocal_[static_cast<std::size_t>(m)]) >> 24;
@@ -65,7 +66,8 @@ class RowBlur {
         } else {
           out_[static_cast<std::size_t>(x)] |= value << shift;
         }
-        t += static_cast<std::int64_t>(P(x + r + 2)) + static_cast<std::int64_t>(P(x - r)) - 2 * static_cast<std::int64_t>(P(x + 1));
+        t += static_cast<std::int64_t>(P(x + r + 2)) + static_cast<std::int64_t>(P(x - r)) -
+             2 * static_cast<std::int64_t>(P(x + 1));
       }
     }
     std::memcpy(row, out_.data(), n_ * sizeof(std::uint32_t));

@@ -30,17 +30,11 @@ Metrics Metrics::fromDip(float dips) {
   return Metrics(dips * density, density, ratio);
 }
 
-float Metrics::toPoint() const {
-  return pixel_ / ratio_;
-}
+float Metrics::toPoint() const { return pixel_ / ratio_; }
 
-float Metrics::toPixel() const {
-  return pixel_;
-}
+float Metrics::toPixel() const { return pixel_; }
 
-float Metrics::toDip() const {
-  return pixel_ / density_;
-}
+float Metrics::toDip() const { return pixel_ / density_; }
 
 float Metrics::getPixelToPointRatio() {
   auto* director = engine::Director::getInstance();
@@ -52,10 +46,8 @@ float Metrics::getPixelToPointRatio() {
   const auto& frame = view->getFrameSize();
   const auto window = director->getWinSize();
   switch (view->getResolutionPolicy()) {
-    case engine::ResolutionPolicy::FIXED_HEIGHT:
-      return frame.height / window.height;
-    case engine::ResolutionPolicy::FIXED_WIDTH:
-      return frame.width / window.width;
+    case engine::ResolutionPolicy::FIXED_HEIGHT: return frame.height / window.height;
+    case engine::ResolutionPolicy::FIXED_WIDTH: return frame.width / window.width;
     default:
       // The ratio is defined for the two fixed policies only.
       ENGINE_ASSERT(false, "a fixed-height or fixed-width resolution policy");
@@ -69,8 +61,8 @@ float Metrics::getDensity() {
   } catch (const std::exception& e) {
     // A bad reply must not stop what needs the metrics (a banner's creation); the density is
     // only ever used for dip conversions.
-    core::Logger::getSystemLogger().error("%s: the density reply is not a number (%s), read as 1",
-                                          __PRETTY_FUNCTION__, e.what());
+    core::Logger::getSystemLogger().error("%s: the density reply is not a number (%s), read as 1", __PRETTY_FUNCTION__,
+                                          e.what());
     return 1.0f;
   }
 }

@@ -40,8 +40,8 @@ void NodeV3Loader::onHandlePropTypeColor3(engine::Node* node, engine::Node* pare
   NodeLoader::onHandlePropTypeColor3(node, parent, key, value, reader);
 }
 
-void NodeV3Loader::onHandlePropTypeByte(engine::Node* node, engine::Node* parent, const char* key,
-                                        unsigned char value, engine::Reader* reader) {
+void NodeV3Loader::onHandlePropTypeByte(engine::Node* node, engine::Node* parent, const char* key, unsigned char value,
+                                        engine::Reader* reader) {
   if (isKey(key, "opacity")) return node->setOpacity(value);
   NodeLoader::onHandlePropTypeByte(node, parent, key, value, reader);
 }

@@ -21,7 +21,8 @@ engine::Vec2 normalizedPosition(const engine::Node* node) {
 }  // namespace
 
 RelativeMoveBy* RelativeMoveBy::create(float duration, const engine::Vec2& delta) {
-  return engine::createWithInit<RelativeMoveBy>([&](RelativeMoveBy* a) { return a->initWithDuration(duration, delta); });
+  return engine::createWithInit<RelativeMoveBy>(
+      [&](RelativeMoveBy* a) { return a->initWithDuration(duration, delta); });
 }
 
 bool RelativeMoveBy::initWithDuration(float duration, const engine::Vec2& delta) {

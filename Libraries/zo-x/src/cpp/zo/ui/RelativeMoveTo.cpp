@@ -7,7 +7,8 @@
 namespace zo {
 
 RelativeMoveTo* RelativeMoveTo::create(float duration, const engine::Vec2& target) {
-  return engine::createWithInit<RelativeMoveTo>([&](RelativeMoveTo* a) { return a->initWithDuration(duration, target); });
+  return engine::createWithInit<RelativeMoveTo>(
+      [&](RelativeMoveTo* a) { return a->initWithDuration(duration, target); });
 }
 
 bool RelativeMoveTo::initWithDuration(float duration, const engine::Vec2& target) {

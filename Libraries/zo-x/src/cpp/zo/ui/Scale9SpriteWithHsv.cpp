@@ -49,9 +49,10 @@ void Scale9SpriteWithHsv::installHsvState() {
   if (!state) return;  // the program does not compile: the sprite is not drawn
   state->retain();
   hsvState_ = state;
-  state->setUniformCallback(kHsvUniformName, [this](engine::GLProgram* program, engine::GLProgramState::Uniform* uniform) {
-    program->setUniformLocationWithMatrix4fv(uniform->location, getHsvMatrix().m, 1);
-  });
+  state->setUniformCallback(kHsvUniformName,
+                            [this](engine::GLProgram* program, engine::GLProgramState::Uniform* uniform) {
+                              program->setUniformLocationWithMatrix4fv(uniform->location, getHsvMatrix().m, 1);
+                            });
   Scale9Sprite::setGLProgramState(state);
 }
 

@@ -40,7 +40,8 @@ engine::EventListenerCustom*& pendingCapture() {
 engine::Image* readFrame() {
   const engine::GLView* view = director()->getOpenGLView();
   if (!view) return nullptr;
-  const int width = static_cast<int>(view->getFrameSize().width), height = static_cast<int>(view->getFrameSize().height);
+  const int width = static_cast<int>(view->getFrameSize().width),
+            height = static_cast<int>(view->getFrameSize().height);
   if (width <= 0 || height <= 0) return nullptr;
   const std::vector<std::uint8_t> bottomFirst = director()->getRenderer()->readPixels(0, 0, width, height);
   const std::size_t stride = static_cast<std::size_t>(width) * 4;
@@ -65,27 +66,27 @@ void captureScreenInPixels(const std::function<void(engine::Image*)>& callback) 
   auto* dispatcher = director()->getEventDispatcher();
   engine::EventListenerCustom* listener =
       dispatcher->addCustomEventListener(engine::EventDispatcher::EVENT_AFTER_DRAW, [callback](engine::EventCustom*) {
-    const std::function<void(engine::Image*)> deliver = callback;  // this listener goes away now
-    engine::EventListenerCustom* self = pendingCapture();
-    pendingCapture() = nullptr;
-    if (self) {
-      director()->getEventDispatcher()->removeEventListener(self);
-      self->autorelease();  // not inside its own call
-    }
-    // Read inside the renderer's pass, after everything else it draws.
-    engine::Image* image = nullptr;
-    engine::CustomCommand command;
-    command.init(std::numeric_limits<float>::max());
-    command.func = [&image] { image = readFrame(); };
-    engine::Renderer* renderer = director()->getRenderer();
-    renderer->addCommand(&command);
-    renderer->render();
-    if (!image) return;
-    director()->getScheduler()->runOnEngineThread([deliver, image] {
-      deliver(image);
-      image->release();
-    });
-  });
+        const std::function<void(engine::Image*)> deliver = callback;  // this listener goes away now
+        engine::EventListenerCustom* self = pendingCapture();
+        pendingCapture() = nullptr;
+        if (self) {
+          director()->getEventDispatcher()->removeEventListener(self);
+          self->autorelease();  // not inside its own call
+        }
+        // Read inside the renderer's pass, after everything else it draws.
+        engine::Image* image = nullptr;
+        engine::CustomCommand command;
+        command.init(std::numeric_limits<float>::max());
+        command.func = [&image] { image = readFrame(); };
+        engine::Renderer* renderer = director()->getRenderer();
+        renderer->addCommand(&command);
+        renderer->render();
+        if (!image) return;
+        director()->getScheduler()->runOnEngineThread([deliver, image] {
+          deliver(image);
+          image->release();
+        });
+      });
   listener->retain();
   pendingCapture() = listener;
 }
@@ -95,8 +96,8 @@ engine::Image* captureScreenInPoints(float scale) {
   const int width = static_cast<int>(win.width * scale), height = static_cast<int>(win.height * scale);
   engine::Scene* scene = director()->getRunningScene();
   if (width <= 0 || height <= 0 || !scene) return nullptr;
-  engine::RenderTexture* target = engine::RenderTexture::create(width, height, engine::RenderTexture::PixelFormat::RGBA8888,
-                                                                engine::RenderTexture::DEPTH24_STENCIL8);
+  engine::RenderTexture* target = engine::RenderTexture::create(
+      width, height, engine::RenderTexture::PixelFormat::RGBA8888, engine::RenderTexture::DEPTH24_STENCIL8);
   if (!target) return nullptr;
   target->setKeepMatrix(true);
   target->begin();
@@ -110,7 +111,8 @@ engine::Image* captureScreenInPoints(float scale) {
 
 engine::Sprite* captureBlurredScreenInPoints(float scale, int radius, int passes) {
   engine::Image* image = captureScreenInPoints(scale);
-  const auto pixels = static_cast<std::size_t>(std::max(0.0f, director()->getContentScaleFactor() * static_cast<float>(radius)));
+  const auto pixels =
+      static_cast<std::size_t>(std::max(0.0f, director()->getContentScaleFactor() * static_cast<float>(radius)));
   const auto times = static_cast<std::size_t>(std::max(0, passes));
   return createSpriteFromImage(image, [pixels, times](engine::Image* i) { image::tentBlur1D(i, pixels, times); });
 }

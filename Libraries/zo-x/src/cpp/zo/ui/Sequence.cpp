@@ -6,9 +6,8 @@ namespace zo {
 Sequence* Sequence::create() { return detail::createGrowingPair<Sequence>(); }
 
 Sequence* Sequence::then(engine::FiniteTimeAction* action) {
-  detail::grow<Sequence>(*this, actions_, steps_, action, [](Sequence* nested, engine::FiniteTimeAction* part) {
-    nested->then(part);
-  });
+  detail::grow<Sequence>(*this, actions_, steps_, action,
+                         [](Sequence* nested, engine::FiniteTimeAction* part) { nested->then(part); });
   return this;
 }
 

@@ -6,9 +6,8 @@ namespace zo {
 Spawn* Spawn::create() { return detail::createGrowingPair<Spawn>(); }
 
 Spawn* Spawn::with(engine::FiniteTimeAction* action) {
-  detail::grow<Spawn>(*this, actions_, steps_, action, [](Spawn* nested, engine::FiniteTimeAction* part) {
-    nested->with(part);
-  });
+  detail::grow<Spawn>(*this, actions_, steps_, action,
+                      [](Spawn* nested, engine::FiniteTimeAction* part) { nested->with(part); });
   return this;
 }
 

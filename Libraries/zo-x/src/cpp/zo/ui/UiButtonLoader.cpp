@@ -72,7 +72,8 @@ engine::SpriteFrame* UiButtonLoader::parsePropTypeSpriteFrame(engine::Node* node
     pendingTextureName = path;
     pendingTextureKind = 0;
     if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path)) {
-      frame = engine::SpriteFrame::createWithTexture(texture, engine::Rect(engine::Vec2::ZERO, texture->getContentSize()));
+      frame =
+          engine::SpriteFrame::createWithTexture(texture, engine::Rect(engine::Vec2::ZERO, texture->getContentSize()));
       frame->setName(path);
     }
   }

@@ -28,19 +28,21 @@ enum Verb : std::size_t {
   OnClosed,
   Count
 };
-const core::TagTable<Verb> kTags{"UnityAdsBridge", {
-    {Initialize, "Initialize"},
-    {SetDebugModeEnabled, "SetDebugModeEnabled"},
-    {GetBannerAdSize, "GetBannerAdSize"},
-    {CreateBannerAd, "CreateBannerAd"},
-    {DestroyAd, "DestroyAd"},
-    {HasRewardedAd, "HasRewardedAd"},
-    {LoadRewardedAd, "LoadRewardedAd"},
-    {ShowRewardedAd, "ShowRewardedAd"},
-    {OnLoaded, "OnLoaded"},
-    {OnFailedToShow, "OnFailedToShow"},
-    {OnClosed, "OnClosed"},
-},
+const core::TagTable<Verb> kTags{
+    "UnityAdsBridge",
+    {
+        {Initialize, "Initialize"},
+        {SetDebugModeEnabled, "SetDebugModeEnabled"},
+        {GetBannerAdSize, "GetBannerAdSize"},
+        {CreateBannerAd, "CreateBannerAd"},
+        {DestroyAd, "DestroyAd"},
+        {HasRewardedAd, "HasRewardedAd"},
+        {LoadRewardedAd, "LoadRewardedAd"},
+        {ShowRewardedAd, "ShowRewardedAd"},
+        {OnLoaded, "OnLoaded"},
+        {OnFailedToShow, "OnFailedToShow"},
+        {OnClosed, "OnClosed"},
+    },
 };
 
 }  // namespace
@@ -190,9 +192,7 @@ void Bridge::onMediationAdClosed(const std::string&, ads::AdResult result) {
   ads::MediationManager::getInstance().endPendingShow(result);
 }
 
-void Bridge::destroyKeptObjects() {
-  bannerAds_.destroyAll();
-}
+void Bridge::destroyKeptObjects() { bannerAds_.destroyAll(); }
 
 std::shared_ptr<PlacementAd> Bridge::placement(const std::string& adId) const {
   const auto found = fullScreenAds_.find(adId);

@@ -17,9 +17,7 @@ void PlacementAd::destroy() {
   owner_->destroyFullScreenAd(adId());
 }
 
-bool PlacementAd::isLoaded() const {
-  return owner_->hasRewardedAd(adId());
-}
+bool PlacementAd::isLoaded() const { return owner_->hasRewardedAd(adId()); }
 
 core::Task<bool> PlacementAd::load() {
   // The host keeps loading; that request's answer is not waited for.
@@ -31,29 +29,21 @@ core::Task<ads::AdResult> PlacementAd::show() {
   return showThrough(__PRETTY_FUNCTION__, [owner = owner_, adId = adId()] { owner->showRewardedAd(adId); });
 }
 
-void PlacementAd::onLoaded() {
-  reportLoaded(__PRETTY_FUNCTION__);
-}
+void PlacementAd::onLoaded() { reportLoaded(__PRETTY_FUNCTION__); }
 
-void PlacementAd::onFailedToShow(const std::string& message) {
-  reportShowFailed(__PRETTY_FUNCTION__, message);
-}
+void PlacementAd::onFailedToShow(const std::string& message) { reportShowFailed(__PRETTY_FUNCTION__, message); }
 
 InterstitialAd::InterstitialAd(core::ILogger& logger,
                                const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer, Bridge* owner,
                                const std::string& adId)
     : PlacementAd(logger, displayer, owner, adId) {}
 
-void InterstitialAd::onClosed(bool) {
-  reportClosed(__PRETTY_FUNCTION__, ads::AdResult::Completed);
-}
+void InterstitialAd::onClosed(bool) { reportClosed(__PRETTY_FUNCTION__, ads::AdResult::Completed); }
 
 RewardedAd::RewardedAd(core::ILogger& logger, const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer,
                        Bridge* owner, const std::string& adId)
     : PlacementAd(logger, displayer, owner, adId) {}
 
-void RewardedAd::onClosed(bool rewarded) {
-  reportRewardedClose(__PRETTY_FUNCTION__, rewarded);
-}
+void RewardedAd::onClosed(bool rewarded) { reportRewardedClose(__PRETTY_FUNCTION__, rewarded); }
 
 }  // namespace zo::unity_ads

@@ -26,8 +26,8 @@ class PlacementAd : public ads::BridgeDrivenAd {
   virtual void onClosed(bool rewarded) = 0;
 
  protected:
-  PlacementAd(core::ILogger& logger, const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer,
-              Bridge* owner, const std::string& adId);
+  PlacementAd(core::ILogger& logger, const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer, Bridge* owner,
+              const std::string& adId);
 
   Bridge* owner_;
 };

@@ -8,8 +8,8 @@ namespace zo::unity_ads {
 /// close without reward.
 class RewardedAd final : public PlacementAd {
  public:
-  RewardedAd(core::ILogger& logger, const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer,
-             Bridge* owner, const std::string& adId);
+  RewardedAd(core::ILogger& logger, const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer, Bridge* owner,
+             const std::string& adId);
 
   void onClosed(bool rewarded) override;
 };

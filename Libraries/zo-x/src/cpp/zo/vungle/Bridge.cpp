@@ -24,17 +24,19 @@ enum Verb : std::size_t {
   OnClosed,
   Count
 };
-const core::TagTable<Verb> kTags{"VungleBridge", {
-    {Initialize, "Initialize"},
-    {HasRewardedAd, "HasRewardedAd"},
-    {LoadRewardedAd, "LoadRewardedAd"},
-    {ShowRewardedAd, "ShowRewardedAd"},
-    {OnLoaded, "OnLoaded"},
-    {OnFailedToLoad, "OnFailedToLoad"},
-    {OnFailedToShow, "OnFailedToShow"},
-    {OnClicked, "OnClicked"},
-    {OnClosed, "OnClosed"},
-},
+const core::TagTable<Verb> kTags{
+    "VungleBridge",
+    {
+        {Initialize, "Initialize"},
+        {HasRewardedAd, "HasRewardedAd"},
+        {LoadRewardedAd, "LoadRewardedAd"},
+        {ShowRewardedAd, "ShowRewardedAd"},
+        {OnLoaded, "OnLoaded"},
+        {OnFailedToLoad, "OnFailedToLoad"},
+        {OnFailedToShow, "OnFailedToShow"},
+        {OnClicked, "OnClicked"},
+        {OnClosed, "OnClosed"},
+    },
 };
 
 }  // namespace

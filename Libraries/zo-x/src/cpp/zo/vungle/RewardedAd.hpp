@@ -13,8 +13,8 @@ class Bridge;
 /// result record).
 class RewardedAd final : public ads::BridgeDrivenAd {
  public:
-  RewardedAd(core::ILogger& logger, const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer,
-             Bridge* owner, const std::string& adId);
+  RewardedAd(core::ILogger& logger, const std::shared_ptr<ads::IAsyncHelper<ads::AdResult>>& displayer, Bridge* owner,
+             const std::string& adId);
 
   void destroy() override;
   /// Asks the host each time ("HasRewardedAd").

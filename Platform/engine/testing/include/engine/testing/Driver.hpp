@@ -19,7 +19,7 @@ namespace engine {
 class Application;
 class EditBox;
 class EventListener;
-}
+}  // namespace engine
 
 namespace engine::testing {
 

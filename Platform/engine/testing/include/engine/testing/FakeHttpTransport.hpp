@@ -14,9 +14,9 @@ class FakeHttpTransport : public HttpTransport {
   struct Answer {
     long status = 200;
     std::string body;
-    bool fail = false;      // a transport failure (no status)
+    bool fail = false;  // a transport failure (no status)
     std::string error;
-    int delayFrames = 0;    // frames before the answer is handed to the client
+    int delayFrames = 0;  // frames before the answer is handed to the client
   };
 
   /// Answers for URLs starting with `prefix` ("" for every URL); later scripts win.

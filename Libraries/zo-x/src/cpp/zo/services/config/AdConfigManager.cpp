@@ -3,8 +3,7 @@
 
 namespace zo::services {
 
-AdConfigManager::AdConfigManager(const std::shared_ptr<INetworkConfigManager>& networks,
-                                 const nlohmann::json& document)
+AdConfigManager::AdConfigManager(const std::shared_ptr<INetworkConfigManager>& networks, const nlohmann::json& document)
     : networks_(networks) {
   // An object is taken as its values in key order, null as no entries.
   for (const auto& ad : document.at("ads")) {

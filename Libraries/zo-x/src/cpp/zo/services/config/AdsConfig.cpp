@@ -31,16 +31,10 @@ core::Task<void> AdsConfig::initialize() {
   co_await initialized;
 }
 
-void AdsConfig::addTestDevice(const std::string& hash) {
-  networks_->addTestDevice(hash);
-}
+void AdsConfig::addTestDevice(const std::string& hash) { networks_->addTestDevice(hash); }
 
-void AdsConfig::openTestSuite(ads::AdNetwork network) {
-  networks_->openTestSuite(network);
-}
+void AdsConfig::openTestSuite(ads::AdNetwork network) { networks_->openTestSuite(network); }
 
-std::shared_ptr<ads::IAd> AdsConfig::createAd(ads::AdFormat format) {
-  return ads_->createAd(format);
-}
+std::shared_ptr<ads::IAd> AdsConfig::createAd(ads::AdFormat format) { return ads_->createAd(format); }
 
 }  // namespace zo::services

@@ -59,29 +59,19 @@ const char* name(const std::array<std::pair<Value, const char*>, N>& table, Valu
 
 }  // namespace
 
-AdNetwork AdsConfigUtils::parseNetwork(const std::string& text) {
-  return parse(kNetworks, text, AdNetwork::Null);
-}
+AdNetwork AdsConfigUtils::parseNetwork(const std::string& text) { return parse(kNetworks, text, AdNetwork::Null); }
 
-AdFormat AdsConfigUtils::parseFormat(const std::string& text) {
-  return parse(kFormats, text, AdFormat::Null);
-}
+AdFormat AdsConfigUtils::parseFormat(const std::string& text) { return parse(kFormats, text, AdFormat::Null); }
 
-const char* AdsConfigUtils::toString(AdNetwork network) {
-  return name(kNetworks, network);
-}
+const char* AdsConfigUtils::toString(AdNetwork network) { return name(kNetworks, network); }
 
-const char* AdsConfigUtils::toString(AdFormat format) {
-  return name(kFormats, format);
-}
+const char* AdsConfigUtils::toString(AdFormat format) { return name(kFormats, format); }
 
-bool AdsConfigUtils::isBanner(AdFormat format) {
-  return format == AdFormat::Banner || format == AdFormat::Rectangle;
-}
+bool AdsConfigUtils::isBanner(AdFormat format) { return format == AdFormat::Banner || format == AdFormat::Rectangle; }
 
 bool AdsConfigUtils::isFullScreen(AdFormat format) {
-  return format == AdFormat::AppOpen || format == AdFormat::Interstitial ||
-         format == AdFormat::RewardedInterstitial || format == AdFormat::Rewarded;
+  return format == AdFormat::AppOpen || format == AdFormat::Interstitial || format == AdFormat::RewardedInterstitial ||
+         format == AdFormat::Rewarded;
 }
 
 std::shared_ptr<ads::IAd> AdsConfigUtils::nullAdOf(AdFormat format) {

@@ -18,20 +18,13 @@ using ads::AdFormat;
 std::shared_ptr<IAdConfig> IAdConfig::parse(const nlohmann::json& ad) {
   const auto name = ad.at("format").get<std::string>();
   switch (AdsConfigUtils::parseFormat(name)) {
-    case AdFormat::Banner:
-      return std::make_shared<BannerConfig>(ad);
-    case AdFormat::Rectangle:
-      return std::make_shared<RectangleConfig>(ad);
-    case AdFormat::AppOpen:
-      return std::make_shared<AppOpenConfig>(ad);
-    case AdFormat::Interstitial:
-      return std::make_shared<InterstitialConfig>(ad);
-    case AdFormat::RewardedInterstitial:
-      return std::make_shared<RewardedInterstitialConfig>(ad);
-    case AdFormat::Rewarded:
-      return std::make_shared<RewardedConfig>(ad);
-    case AdFormat::Null:
-      break;
+    case AdFormat::Banner: return std::make_shared<BannerConfig>(ad);
+    case AdFormat::Rectangle: return std::make_shared<RectangleConfig>(ad);
+    case AdFormat::AppOpen: return std::make_shared<AppOpenConfig>(ad);
+    case AdFormat::Interstitial: return std::make_shared<InterstitialConfig>(ad);
+    case AdFormat::RewardedInterstitial: return std::make_shared<RewardedInterstitialConfig>(ad);
+    case AdFormat::Rewarded: return std::make_shared<RewardedConfig>(ad);
+    case AdFormat::Null: break;
   }
   core::Logger::getSystemLogger().warn("%s: unknown format \"%s\" is ignored", __PRETTY_FUNCTION__, name.c_str());
   return std::make_shared<NullAdConfig>();

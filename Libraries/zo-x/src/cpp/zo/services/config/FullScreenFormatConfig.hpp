@@ -17,8 +17,7 @@ namespace zo::services {
 template <ads::AdFormat Format>
 class FullScreenFormatConfig final : public IAdConfig {
  public:
-  static constexpr bool HasDisplayInterval =
-      Format == ads::AdFormat::AppOpen || Format == ads::AdFormat::Interstitial;
+  static constexpr bool HasDisplayInterval = Format == ads::AdFormat::AppOpen || Format == ads::AdFormat::Interstitial;
 
   explicit FullScreenFormatConfig(const nlohmann::json& ad);
 

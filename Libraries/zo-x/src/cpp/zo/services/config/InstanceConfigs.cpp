@@ -28,7 +28,7 @@ struct NullOf<ads::IFullScreenAd> {
 template <class Ad>
 template <class MultiAd>
 std::shared_ptr<IAdInstanceConfig<Ad>> IAdInstanceConfig<Ad>::parse(ads::AdFormat format,
-                                                                   const nlohmann::json& instance) {
+                                                                    const nlohmann::json& instance) {
   if (instance.is_array()) {
     return std::make_shared<WaterfallInstanceConfig<Ad, MultiAd>>(format, instance);
   }
@@ -66,8 +66,8 @@ std::shared_ptr<Ad> WaterfallInstanceConfig<Ad, MultiAd>::createAd(
   return waterfall;
 }
 
-template std::shared_ptr<IAdInstanceConfig<ads::IBannerAd>> IAdInstanceConfig<ads::IBannerAd>::parse<ads::MultiBannerAd>(
-    ads::AdFormat, const nlohmann::json&);
+template std::shared_ptr<IAdInstanceConfig<ads::IBannerAd>>
+IAdInstanceConfig<ads::IBannerAd>::parse<ads::MultiBannerAd>(ads::AdFormat, const nlohmann::json&);
 template std::shared_ptr<IAdInstanceConfig<ads::IFullScreenAd>>
 IAdInstanceConfig<ads::IFullScreenAd>::parse<ads::MultiFullScreenAd>(ads::AdFormat, const nlohmann::json&);
 template class SingleInstanceConfig<ads::IBannerAd>;

@@ -11,8 +11,7 @@ RetrierConfig::RetrierConfig(const nlohmann::json& ad, const char* key) {
   }
   const auto& list = ad.at(key);
   if (!list.is_array()) {
-    throw nlohmann::json::type_error::create(302, std::string("type must be array, but is ") + list.type_name(),
-                                             &list);
+    throw nlohmann::json::type_error::create(302, std::string("type must be array, but is ") + list.type_name(), &list);
   }
   std::vector<std::int32_t> values;
   for (const auto& value : list) {

@@ -6,9 +6,7 @@
 namespace zo::services {
 namespace {
 
-core::Task<void> pause(float seconds) {
-  co_await core::Delay(seconds);
-}
+core::Task<void> pause(float seconds) { co_await core::Delay(seconds); }
 
 core::Task<void> ignoreResult(std::function<core::Task<bool>()> initialize) {
   auto started = initialize();
@@ -28,8 +26,6 @@ core::Task<void> TimedInitialize::race(std::int32_t timeOut, std::function<core:
   co_await raced;
 }
 
-core::Task<bool> TimedInitialize::notStarted() {
-  co_return false;
-}
+core::Task<bool> TimedInitialize::notStarted() { co_return false; }
 
 }  // namespace zo::services

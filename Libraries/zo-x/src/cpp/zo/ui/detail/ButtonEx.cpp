@@ -68,7 +68,9 @@ void ButtonEx::initRenderer() {
   container_->addProtectedChild(zoomNode_);
 }
 
-Scale9SpriteWithHsv* ButtonEx::getRendererNormal() const { return static_cast<Scale9SpriteWithHsv*>(buttonNormalRenderer_); }
+Scale9SpriteWithHsv* ButtonEx::getRendererNormal() const {
+  return static_cast<Scale9SpriteWithHsv*>(buttonNormalRenderer_);
+}
 Scale9SpriteWithHsv* ButtonEx::getRendererClicked() const {
   return static_cast<Scale9SpriteWithHsv*>(buttonClickedRenderer_);
 }
@@ -156,9 +158,15 @@ void ButtonEx::setTouchCallback(TouchEventType type, const TouchCallback& callba
   });
 }
 
-void ButtonEx::setTouchBeganCallback(const TouchCallback& callback) { setTouchCallback(TouchEventType::BEGAN, callback); }
-void ButtonEx::setTouchMovedCallback(const TouchCallback& callback) { setTouchCallback(TouchEventType::MOVED, callback); }
-void ButtonEx::setTouchEndedCallback(const TouchCallback& callback) { setTouchCallback(TouchEventType::ENDED, callback); }
+void ButtonEx::setTouchBeganCallback(const TouchCallback& callback) {
+  setTouchCallback(TouchEventType::BEGAN, callback);
+}
+void ButtonEx::setTouchMovedCallback(const TouchCallback& callback) {
+  setTouchCallback(TouchEventType::MOVED, callback);
+}
+void ButtonEx::setTouchEndedCallback(const TouchCallback& callback) {
+  setTouchCallback(TouchEventType::ENDED, callback);
+}
 
 const ButtonEx::HitTester& ButtonEx::getDefaultHitTester() {
   static const auto* tester = new HitTester([](engine::Touch* touch, engine::Node* node) {
@@ -211,7 +219,9 @@ bool ButtonEx::hitTest(const engine::Vec2& worldPoint) const {
 
 void ButtonEx::addChild(engine::Node* child) { container_->addChild(child); }
 void ButtonEx::addChild(engine::Node* child, int localZOrder) { container_->addChild(child, localZOrder); }
-void ButtonEx::addChild(engine::Node* child, int localZOrder, int tag) { container_->addChild(child, localZOrder, tag); }
+void ButtonEx::addChild(engine::Node* child, int localZOrder, int tag) {
+  container_->addChild(child, localZOrder, tag);
+}
 void ButtonEx::addChild(engine::Node* child, int localZOrder, const std::string& name) {
   container_->addChild(child, localZOrder, name);
 }
