@@ -102,9 +102,10 @@ void SettingDialog::onRateButtonPressed() {
 }
 
 void SettingDialog::onAboutButtonPressed() {
-  menus::playClick();
-  // Inactive (still growing, or hiding): nothing, so the dialog never stays paused half-shown.
+  // Inactive (still growing, or hiding): nothing at all, so the dialog never stays paused
+  // half-shown.
   if (!isActive()) return;
+  menus::playClick();
   pause();
   addDialogDidHideCallback(
       [](zo::ui::Dialog*) {

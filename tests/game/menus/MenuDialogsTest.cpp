@@ -128,8 +128,10 @@ TEST_F(MenuDialogsTest, AboutHandsOverToAFreshSettingsDialogAndIsInertWhileShowi
   growing->show(zo::ui::Dialog::TopLevel);
   driver_->step();
   ASSERT_FALSE(growing->isActive());
+  driver_->clearAudioCalls();
   growing->onAboutButtonPressed();
   EXPECT_FALSE(growing->isPaused());
+  EXPECT_TRUE(effects().empty());
   ASSERT_TRUE(untilShown(growing));
   EXPECT_DOUBLE_EQ(growing->getScale(), 1.0) << "the pop-out finished";
 
