@@ -680,7 +680,9 @@ void GameScene::buildTimeBar(float percentage, bool filling) {
   const engine::Size banner = adsManager_ ? adsManager_->getBannerAdSize() : engine::Size::ZERO;
   engine::log("- banner size: %f, %f", banner.width, banner.height);
   const engine::Size anchor = sizeTopLeft_ ? sizeTopLeft_->getContentSize() : engine::Size::ZERO;
-  const float length = winSize_.width - bannerOffset_ - anchor.width - banner.width * 0.5f - 10;
+  // The bar runs from the anchor node to just left of the banner; a banner that leaves no room
+  // leaves no bar (it still fills, unseen, and brings its gift), never one drawn backwards.
+  const float length = std::max(0.0f, winSize_.width - bannerOffset_ - anchor.width - banner.width * 0.5f - 10);
   const float x = (sizeTopLeft_ ? sizeTopLeft_->getPosition().x : 0) + anchor.width / 2;
   const float middle = sizeTopLeft_ ? sizeTopLeft_->getBoundingBox().getMidY() : winSize_.height - GiftBarHeight;
 

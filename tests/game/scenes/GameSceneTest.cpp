@@ -116,6 +116,7 @@ TEST_F(GameSceneTest, TheBannerHangsBesideTheItemAreaAndTheBoardAndGiftBarMakeRo
       {{0, 0}, 120, (320 - 36.8f - 340) / 2, 480 - 120 - 40 - 10},
       {{100, 20}, 170, (320 - 36.8f - 340) / 2, 480 - 170 - 40 - 50 - 10},
       {{160, 60}, 200, (320 - 60.0f - 340) / 2, 480 - 200 - 40 - 80 - 10},  // a tall banner sets the reserve
+      {{320, 50}, 280, (320 - 50.0f - 340) / 2, 0},  // no room left of the banner: no bar, not one drawn backwards
   };
   GameData::getInstance()->setStr_board(fullBoard());
   for (const Case& c : cases) {
@@ -129,6 +130,7 @@ TEST_F(GameSceneTest, TheBannerHangsBesideTheItemAreaAndTheBoardAndGiftBarMakeRo
     EXPECT_NEAR(screen_->getBoard()->getPositionY(), c.boardY, 0.01f);
     const engine::Rect bar = screen_->getGiftBar()->getBoundingBox();
     EXPECT_NEAR(bar.size.width, c.barLength, 0.01f);
+    EXPECT_GE(screen_->getGiftBar()->getScaleX(), 0.0f);
     EXPECT_NEAR(bar.size.height, GameScene::GiftBarHeight, 0.001f) << "10 points whatever the frame";
     EXPECT_NEAR(bar.getMidY(), 275, 0.01f) << "centred on the anchor node";
   }
