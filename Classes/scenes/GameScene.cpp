@@ -609,6 +609,11 @@ void GameScene::luckyDealStep() {
 
 void GameScene::luckyGiftStep() {
   ad_flow::interstitial(adsManager_, std::weak_ptr<bool>(aliveToken_), [this](AdsShowResult) {
+    // The level may have ended while the ad was out: no gift over its dialogs.
+    if (levelEnded_) {
+      engine::log("%s: the level has ended: no gift", TAG);
+      return;
+    }
     auto restartBar = [this](zo::ui::Dialog*) {
       if (!giftBar_) return;
       giftBar_->setPercentage(0);

@@ -124,7 +124,8 @@ class GameScene : public engine::Layer,
   virtual void goToGameOverScene();
   /// Once per level after the intro: the trial on level 3, the rewarded offer from level 4.
   void luckyDealStep();
-  /// The gift bar is full: an interstitial, then the gift dialog.
+  /// The gift bar is full: an interstitial, then the gift dialog (none when the level has ended
+  /// while the ad was out).
   void luckyGiftStep();
 
   // --- layout ----------------------------------------------------------------------------------

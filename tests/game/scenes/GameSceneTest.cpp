@@ -479,4 +479,23 @@ TEST_F(GameSceneTest, TheBoostersSitAtTheWindowsRightEdgeClearOfTheBannerOnEvery
   driver_->setDesignResolution(480, 320);
 }
 
+TEST_F(GameSceneTest, AGiftWhoseInterstitialAnswersAfterTheLevelEndedIsNotOffered) {
+  for (const char* end : {"forceNextLevel", "forceGameOver"}) {
+    SCOPED_TRACE(end);
+    GameData::getInstance()->setStr_board(fullBoard());
+    GameData::getInstance()->setTime(300);
+    open(1.0f);
+    while (ads_->answer(ads_->interstitial, AdsShowResult::Failed)) driver_->step();  // an earlier screen's exit
+    driver_->stepFor(60.2f);
+    ASSERT_EQ(ads_->interstitial.pending.size(), 1u) << "the gift's interstitial is still out";
+    control(end);
+    driver_->step(3);
+    ASSERT_TRUE(screen_->isLevelEnded());
+    while (ads_->answer(ads_->interstitial, AdsShowResult::Completed)) driver_->step();
+    driver_->stepFor(0.5f);
+    EXPECT_EQ(driver_->findByClass<LuckyGiftDialog>(), nullptr) << "no gift over the level's end";
+    EXPECT_TRUE(dynamic_cast<LevelCompleteDialog*>(topDialog()) || dynamic_cast<GameOverDialog*>(topDialog()));
+  }
+}
+
 }  // namespace
