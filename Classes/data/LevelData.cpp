@@ -82,7 +82,8 @@ void LevelData::loadData() {
   const std::string fullPath = files->fullPathForFilename(fullPath_);
   const std::string text = fullPath.empty() ? std::string() : files->getStringFromFile(fullPath);
   if (text.empty()) {
-    engine::log("%s: %s is missing or empty; no level templates", TAG, path_.c_str());
+    engine::logWithPriority(engine::LogPriority::Error, TAG, "%s: %s is missing or empty; no level templates", TAG,
+                            path_.c_str());
     document_ = nlohmann::json();
     return;
   }
@@ -98,7 +99,8 @@ bool LevelData::loadFromText(const std::string& text) {
   }
   document_ = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (document_.is_discarded() || !document_.is_object()) {
-    engine::log("%s: %s is not a JSON object; no level templates", TAG, path_.c_str());
+    engine::logWithPriority(engine::LogPriority::Error, TAG, "%s: %s is not a JSON object; no level templates", TAG,
+                            path_.c_str());
     document_ = nlohmann::json();
     return false;
   }

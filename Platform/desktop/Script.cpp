@@ -16,17 +16,35 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <set>
+#include <map>
 #include <sstream>
 
 namespace desktop {
 
 namespace {
 
-const std::set<std::string> kVerbs = {"wait", "wait-screen", "wait-dialog", "wait-node", "tap", "tap-button", "dismiss", "tap-square",
-                                      "play-pair", "back", "background", "foreground", "host-event", "host-rule",
-                                      "host-configure", "expect-screen", "expect-dialog", "expect-text",
-                                      "expect-file", "quit"};
+// Each step's words: how many it needs at least, and which of them (when given) are numbers.
+struct Shape {
+  std::size_t least;
+  std::vector<std::size_t> numbers;
+};
+const std::map<std::string, Shape> kVerbs = {
+    {"wait", {1, {0}}},         {"wait-screen", {1, {1}}},   {"wait-dialog", {1, {1}}},    {"wait-node", {1, {1}}},
+    {"tap", {1, {}}},           {"tap-button", {2, {1}}},    {"dismiss", {1, {1}}},        {"tap-square", {2, {0, 1}}},
+    {"play-pair", {0, {}}},     {"back", {0, {}}},           {"background", {0, {}}},      {"foreground", {0, {}}},
+    {"host-event", {1, {}}},    {"host-rule", {1, {}}},      {"host-configure", {2, {}}},  {"expect-screen", {1, {}}},
+    {"expect-dialog", {1, {}}}, {"expect-text", {1, {}}},    {"expect-file", {2, {}}},     {"quit", {0, {}}},
+};
+
+bool isNumber(const std::string& word) {
+  try {
+    std::size_t used = 0;
+    std::stod(word, &used);
+    return used == word.size();
+  } catch (...) {
+    return false;
+  }
+}
 
 double number(const std::vector<std::string>& words, std::size_t index, double fallback) {
   if (index >= words.size()) return fallback;
@@ -76,9 +94,21 @@ bool Script::parse(const std::string& text, std::string& error) {
     if (!(words >> step.verb)) continue;
     for (std::string word; words >> word;) step.words.push_back(word);
     step.rest = after(line, 1);
-    if (!kVerbs.count(step.verb)) {
+    const auto shape = kVerbs.find(step.verb);
+    if (shape == kVerbs.end()) {
       error = "line " + std::to_string(number) + ": unknown step " + step.verb;
       return false;
+    }
+    if (step.words.size() < shape->second.least) {
+      error = "line " + std::to_string(number) + ": " + step.verb + " needs " + std::to_string(shape->second.least) +
+              " word(s) after it";
+      return false;
+    }
+    for (std::size_t index : shape->second.numbers) {
+      if (index < step.words.size() && !isNumber(step.words[index])) {
+        error = "line " + std::to_string(number) + ": " + step.verb + ": " + step.words[index] + " is not a number";
+        return false;
+      }
     }
     steps_.push_back(std::move(step));
   }

@@ -3,14 +3,18 @@
 // the launch goes on over the fake host).
 
 #include "ads/AdsManager.hpp"
+#include "ads/MultiAdsManager.hpp"
 #include "analytics/AnalyticsManager.hpp"
 #include "analytics/ScreenManager.hpp"
 #include "application/GameApplication.hpp"
+#include "data/LevelData.hpp"
 #include "economy/IAPManager.hpp"
 #include "game-service/GameServiceController.hpp"
 #include "managers/Context.hpp"
 #include "managers/GameSettings.hpp"
 #include "managers/NotificationAgent.hpp"
+#include "menus/MainScene.hpp"
+#include "scenes/GameScene.hpp"
 
 #include <support/FakePluginManager.hpp>
 #include <zo/core/DataInfo.hpp>
@@ -21,6 +25,7 @@
 #include <engine/FileUtils.hpp>
 #include <engine/GLContextAttrs.hpp>
 #include <engine/GLView.hpp>
+#include <engine/Log.hpp>
 #include <engine/Scene.hpp>
 #include <engine/SpriteFrame.hpp>
 #include <engine/SpriteFrameCache.hpp>
@@ -34,33 +39,75 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <typeinfo>
 
 namespace {
 
-TEST(GameApplicationTest, TheLaunchAssemblesTheGameAndTheLifeCycleStopsAndRestartsIt) {
-  engine::testing::Driver driver;
-  const auto writable = std::filesystem::temp_directory_path() / ("game-application-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(writable);
-  std::filesystem::create_directories(writable);
-  // The package, with an ad configuration without networks (the ad layer then starts at once and
-  // leaves nothing waiting on the fake host).
-  const auto package = writable.parent_path() / ("game-application-package-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(package);
-  std::filesystem::create_directories(package / "json");
-  for (const auto& entry : std::filesystem::directory_iterator(ZO_RESOURCES_DIR)) {
-    if (entry.path().filename() != "json") std::filesystem::create_symlink(entry.path(), package / entry.path().filename());
+// A package made of the project's resources with its own ad configuration (an empty text: no such
+// file) and, when given, its own level data (an empty text: no such file); a fresh writable folder
+// and a scripted host.
+class GameApplicationTest : public ::testing::Test {
+ protected:
+  void prepare(const std::string& adConfiguration, const std::optional<std::string>& levelData = std::nullopt) {
+    const std::string id = std::to_string(::getpid());
+    writable_ = std::filesystem::temp_directory_path() / ("game-application-" + id);
+    package_ = std::filesystem::temp_directory_path() / ("game-application-package-" + id);
+    for (const auto& folder : {writable_, package_}) {
+      std::filesystem::remove_all(folder);
+      std::filesystem::create_directories(folder);
+    }
+    std::filesystem::create_directories(package_ / "json");
+    for (const auto& entry : std::filesystem::directory_iterator(ZO_RESOURCES_DIR)) {
+      const auto name = entry.path().filename();
+      if (name == "json" || (levelData && name == "leveldata.json")) continue;
+      std::filesystem::create_symlink(entry.path(), package_ / name);
+    }
+    if (!adConfiguration.empty()) std::ofstream(package_ / "json" / "ads_config_android.json") << adConfiguration;
+    if (levelData && !levelData->empty()) std::ofstream(package_ / "leveldata.json") << *levelData;
+    driver_.setResourceRoot(package_.string() + "/");
+    driver_.setWritablePath(writable_.string());
+    library_.bridge.replyAlways("Platform_getApplicationName", "Pairo Classic");
+    GameServiceController::getInstance()->resetForTesting();
+    NotificationAgent::getInstance()->resetForTesting();
+    Context::resetForTesting();
+    engine::FileUtils::getInstance()->purge();
   }
-  std::ofstream(package / "json" / "ads_config_android.json") << R"({"networks":[],"ads":[]})";
-  driver.setResourceRoot(package.string() + "/");
-  driver.setWritablePath(writable.string());
-  zo::testing::FakePluginManager library;
-  library.bridge.replyAlways("Platform_getApplicationName", "Pairo Classic");
-  GameServiceController::getInstance()->resetForTesting();
-  NotificationAgent::getInstance()->resetForTesting();
-  Context::resetForTesting();
-  engine::FileUtils::getInstance()->purge();
+
+  void TearDown() override {
+    for (const auto& tag : library_.bridge.pending()) library_.bridge.answer(tag, "false");
+    // Everything that holds a bridge goes before the fake library does.
+    zo::core::ServiceLocator::impl_.getService<AdsManager>().reset();
+    zo::core::ServiceLocator::impl_.getService<ScreenManager>().reset();
+    zo::core::ServiceLocator::impl_.getService<AnalyticsManager>().reset();
+    GameServiceController::getInstance()->resetForTesting();
+    NotificationAgent::getInstance()->resetForTesting();
+    engine::testing::Driver::resetEngine();  // the screens that hold services go now
+    std::filesystem::remove_all(writable_);
+    std::filesystem::remove_all(package_);
+  }
+
+  std::string readWritable(const char* name) const {
+    std::ifstream in(writable_ / name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  engine::testing::Driver driver_;
+  zo::testing::FakePluginManager library_;
+  std::filesystem::path writable_;
+  std::filesystem::path package_;
+};
+
+TEST_F(GameApplicationTest, TheLaunchAssemblesTheGameAndTheLifeCycleStopsAndRestartsIt) {
+  // An ad configuration without networks: the ad layer then starts at once and leaves nothing
+  // waiting on the fake host.
+  prepare(R"({"networks":[],"ads":[]})");
+  engine::testing::Driver& driver = driver_;
+  zo::testing::FakePluginManager& library = library_;
+  const auto& writable = writable_;
 
   GameApplication application;
   ASSERT_TRUE(driver.launch(application));
@@ -87,6 +134,14 @@ TEST(GameApplicationTest, TheLaunchAssemblesTheGameAndTheLifeCycleStopsAndRestar
   EXPECT_EQ(economy->getItemBalance(IAPManager::ShuffleId), 1);
   EXPECT_FALSE(zo::get<FirstLaunchGift>());
   EXPECT_EQ(zo::get<LaunchCount>(), 1);
+  // Before any frame: the spent gift's flag is on disk with the balances it gave, so a process
+  // killed now does not give it again.
+  EXPECT_NE(readWritable("vandrel_game_data.json").find(R"("2":"0")"), std::string::npos) << readWritable("vandrel_game_data.json");
+  const auto balances = nlohmann::json::parse(readWritable("vandrel_economy.json"), nullptr, false);
+  ASSERT_TRUE(balances.is_object());
+  EXPECT_EQ(balances.value(IAPManager::GemId, 0), 5);
+  EXPECT_EQ(balances.value(IAPManager::HintId, 0), 1);
+  EXPECT_EQ(balances.value(IAPManager::ShuffleId, 0), 1);
   EXPECT_EQ(library.host.arguments("addPlugin").front(), "FirebaseAnalytics");
   EXPECT_EQ(library.bridge.lastMessage("NotificationBridgeUnschedule"), R"({"tag":1})");
   driver.step();
@@ -118,16 +173,43 @@ TEST(GameApplicationTest, TheLaunchAssemblesTheGameAndTheLifeCycleStopsAndRestar
   EXPECT_EQ(library.bridge.sent("NotificationBridgeClearAll").size(), clears + 1);
   EXPECT_FALSE(engine::AudioEngine::getInstance()->isBackgroundMusicPaused());
 
-  for (const auto& tag : library.bridge.pending()) library.bridge.answer(tag, "false");
-  // Everything that holds a bridge goes before the fake library does.
-  zo::core::ServiceLocator::impl_.getService<AdsManager>().reset();
-  zo::core::ServiceLocator::impl_.getService<ScreenManager>().reset();
-  zo::core::ServiceLocator::impl_.getService<AnalyticsManager>().reset();
-  GameServiceController::getInstance()->resetForTesting();
-  NotificationAgent::getInstance()->resetForTesting();
-  engine::testing::Driver::resetEngine();  // the screens that hold services go now
-  std::filesystem::remove_all(writable);
-  std::filesystem::remove_all(package);
+}
+
+TEST_F(GameApplicationTest, ABrokenLevelFileOrAdConfigurationLeavesThatPartNotReadyAndTheLaunchGoesOn) {
+  struct Case {
+    const char* why;
+    const char* adConfiguration;
+    const char* levelData;
+    const char* levelLine;
+  };
+  const Case cases[] = {
+      {"missing", "", "", "leveldata.json is missing or empty"},
+      {"malformed", R"({"networks":[)", R"({"level_1":{"board":)", "leveldata.json is not a JSON object"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    prepare(c.adConfiguration, std::string(c.levelData));
+    driver_.clearLogs();
+    GameApplication application;
+    ASSERT_TRUE(driver_.launch(application));
+    EXPECT_EQ(driver_.logCount(c.levelLine, static_cast<int>(engine::LogPriority::Error)), 1u);
+    EXPECT_EQ(LevelData::getInstance()->createBoard(1), std::vector<int>{}) << "no level templates";
+    ASSERT_TRUE(library_.bridge.answerOldest("FirebaseAnalyticsBridgeInitialize", "true"));
+    driver_.step(3);
+    EXPECT_EQ(driver_.logCount("the ad layer did not start", static_cast<int>(engine::LogPriority::Error)), 1u);
+    auto ads = std::dynamic_pointer_cast<MultiAdsManager>(zo::core::ServiceLocator::impl_.getService<AdsManager>());
+    ASSERT_NE(ads, nullptr);
+    EXPECT_FALSE(ads->isReady());
+    // The game goes on past the loading screen (to play on a first launch, to the menu after:
+    // the settings of this process are those of its first launch).
+    driver_.stepFor(3.5f);
+    if (zo::get<LaunchCount>() == 1) {
+      EXPECT_NE(driver_.findByClass<GameScene>(), nullptr) << driver_.dump();
+    } else {
+      EXPECT_NE(driver_.findByClass<MainScene>(), nullptr) << driver_.dump();
+    }
+    TearDown();
+  }
 }
 
 }  // namespace
