@@ -12,6 +12,7 @@
 #include "menus/HintItem.hpp"
 #include "menus/ShopDialog.hpp"
 #include "menus/TurnItem.hpp"
+#include "scenes/BoosterScene.hpp"
 
 #include <zo/core/DataInfo.hpp>
 #include <zo/ui/detail/ButtonEx.hpp>
@@ -297,6 +298,33 @@ TEST_F(ShopFlowTest, EveryRowShowsItsPictureAmountAndPriceAndBuysItsOwnPack) {
     const float h = engine::Sprite::createWithSpriteFrameName("hint_" + std::to_string(index + 1) + ".png")->getContentSize().height;
     EXPECT_FLOAT_EQ(turn->getPositionY() - hint->getPositionY(), (h - turn->getContentSize().height) / 2);
   }
+}
+
+TEST_F(ShopFlowTest, TheBoosterScreenBeneathKeepsItsBalanceListenerAfterTheShopCloses) {
+  engine::Director::getInstance()->replaceScene(BoosterScene::scene());
+  driver_->stepFor(0.6f);
+  ASSERT_NE(driver_->findByClass<BoosterScene>(), nullptr);
+  ShopDialog* shop = open(Shop::Gems);
+  ASSERT_NE(shop, nullptr);
+  shop->hide();
+  settle();
+  ASSERT_EQ(topDialog(), nullptr);
+  IAPManager::getInstance()->giveItem(IAPManager::HintId, 3);
+  EXPECT_EQ(text("amountHint"), "3") << "the booster screen's own label";
+}
+
+TEST_F(ShopFlowTest, ARowThatCannotPayOutsideAShopLeavesAnotherTopDialogAlone) {
+  setBalances(0, 0, 0);
+  auto* popup = PopupDialog::dialog();
+  ASSERT_NE(popup, nullptr);
+  popup->show(zo::ui::Dialog::TopLevel);
+  ASSERT_TRUE(untilShown(popup));
+  HintItem* pack = HintItem::openNode("hint_2.png", 1);
+  ASSERT_NE(pack, nullptr);
+  pack->onBuyButtonPressed();
+  EXPECT_EQ(topDialog(), popup);
+  EXPECT_TRUE(popup->isActive());
+  EXPECT_EQ(IAPManager::getInstance()->getItemBalance(IAPManager::HintId), 0);
 }
 
 TEST(ShopLayoutTest, RowsAreSpacedByTheFourRowGapEvenWhenItIsNegative) {
