@@ -373,6 +373,11 @@ TEST_F(MenuDialogsTest, SaveAndLoadShowTheirTitleAndClearButtonsAndOnlyClose) {
     SaveLoadGameDialog* dialog = SaveLoadGameDialog::openNode();
     ASSERT_NE(dialog, nullptr);
     dialog->setTypeBuild(save)->show(zo::ui::Dialog::TopLevel);
+    driver_->step();
+    // Closed while it still grows: refused with a warning, and the dialog goes on showing.
+    engine::LogCapture::clear();
+    dialog->onBtnClosePress(nullptr, engine::ControlButton::TOUCH_UP_INSIDE);
+    EXPECT_EQ(engine::LogCapture::count("attempted to hide an inactive dialog"), 1u);
     ASSERT_TRUE(untilShown(dialog));
     auto* title = dynamic_cast<engine::Label*>(driver_->findByName("lblTitle"));
     ASSERT_NE(title, nullptr);
