@@ -13,6 +13,7 @@
 #include "managers/Context.hpp"
 #include "managers/GameSettings.hpp"
 #include "managers/NotificationAgent.hpp"
+#include "menus/LoadingScene.hpp"
 #include "menus/MainScene.hpp"
 #include "scenes/GameScene.hpp"
 
@@ -173,6 +174,22 @@ TEST_F(GameApplicationTest, TheLaunchAssemblesTheGameAndTheLifeCycleStopsAndRest
   EXPECT_EQ(library.bridge.sent("NotificationBridgeClearAll").size(), clears + 1);
   EXPECT_FALSE(engine::AudioEngine::getInstance()->isBackgroundMusicPaused());
 
+}
+
+TEST_F(GameApplicationTest, AnAnalyticsAnswerInsideTheServicesStartReadsTheAdConfigurationBeforeTheSearchPaths) {
+  prepare(R"({"networks":[],"ads":[]})");
+  // The host answers inside the request: the screens and the ads are initialised within the
+  // services' start, before the launch has set its search paths.
+  library_.bridge.setAsyncMode("FirebaseAnalyticsBridgeInitialize", zo::testing::FakeMessageBridge::AsyncMode::Inline);
+  library_.bridge.replyAlways("FirebaseAnalyticsBridgeInitialize", "true");
+  GameApplication application;
+  ASSERT_TRUE(driver_.launch(application));
+  driver_.step();
+  auto ads = std::dynamic_pointer_cast<MultiAdsManager>(zo::core::ServiceLocator::impl_.getService<AdsManager>());
+  ASSERT_NE(ads, nullptr);
+  EXPECT_TRUE(ads->isReady()) << "the configuration is found from the package's root";
+  EXPECT_EQ(zo::core::ServiceLocator::impl_.getService<ScreenManager>()->getCurrentScreen(), "Transition");
+  EXPECT_NE(driver_.findByClass<LoadingScene>(), nullptr);
 }
 
 TEST_F(GameApplicationTest, ABrokenLevelFileOrAdConfigurationLeavesThatPartNotReadyAndTheLaunchGoesOn) {
