@@ -16,9 +16,12 @@ using e2e::readFile;
 using e2e::readTranscript;
 using e2e::runPairo;
 
-// The entries of the transcript that the launch's order is about, as "<tag> <detail>".
+// The entries of the transcript that the launch's order is about, as "<tag> <detail>": the JNI
+// calls, the analytics, game-services and notification messages, the analytics answer, each ad
+// network's initialise request, and the connection test and version name of the play screen.
 std::vector<std::string> launchTraffic(const std::vector<nlohmann::json>& entries) {
   std::vector<std::string> traffic;
+  auto starts = [](const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; };
   for (const auto& entry : entries) {
     const std::string tag = entry.value("tag", "");
     const std::string dir = entry.value("dir", "");
@@ -28,13 +31,51 @@ std::vector<std::string> launchTraffic(const std::vector<nlohmann::json>& entrie
       traffic.push_back(kind);
     } else if (dir == "jni" && (kind == "zo_staticInitializePlugins" || kind == "zo_staticAddPlugin")) {
       traffic.push_back(kind + " " + message);
-    } else if (dir == "n2h" && (tag.rfind("FirebaseAnalyticsBridgeInitialize", 0) == 0 || tag.rfind("Notification", 0) == 0 ||
-                                tag.rfind("PlayBridge", 0) == 0)) {
+    } else if (dir == "n2h" && (starts(tag, "FirebaseAnalyticsBridgeInitialize") || starts(tag, "Notification") ||
+                                starts(tag, "PlayBridge"))) {
       traffic.push_back(tag + " " + message);
+    } else if (dir == "n2h" && tag.size() > 16 && tag.compare(tag.size() - 16, 16, "BridgeInitialize") == 0) {
+      traffic.push_back(tag);  // a network's start (its message holds the network's masked key)
+    } else if (dir == "n2h" && (tag == "Platform_testConnection" || tag == "Platform_getVersionName")) {
+      traffic.push_back(tag);
+    } else if (dir == "h2n" && tag == "FirebaseAnalyticsBridgeInitialize0") {
+      traffic.push_back("answer " + tag + " " + message);
     }
   }
   return traffic;
 }
+
+// A fresh launch's traffic: the activity, the handshake, the analytics plugin and its initialise,
+// the game services (no sign-in on a first launch), the notifications; after the analytics answer
+// the networks of the package's ad configuration, each started in its order; with the play screen
+// at 3 s the connection test and the rate bookkeeping's version name.
+const std::vector<std::string> kFreshLaunch = {
+    "zo_staticSetActivity",
+    "zo_staticInitializePlugins 2.10.3",
+    "zo_staticAddPlugin FirebaseAnalytics",
+    R"(FirebaseAnalyticsBridgeInitialize {"callback_tag":"FirebaseAnalyticsBridgeInitialize0","message":""})",
+    "zo_staticAddPlugin Play",
+    "zo_staticAddPlugin Notification",
+    "NotificationBridgeClearAll ",
+    R"(NotificationBridgeUnschedule {"tag":1})",
+    "answer FirebaseAnalyticsBridgeInitialize0 true",
+    "zo_staticAddPlugin AdMob",
+    "AdMobBridgeInitialize",
+    "zo_staticAddPlugin FacebookAds",
+    "FacebookAdsBridgeInitialize",
+    "zo_staticAddPlugin IronSource",
+    "IronSourceBridgeInitialize",
+    "zo_staticAddPlugin UnityAds",
+    "UnityAdsBridgeInitialize",
+    "zo_staticAddPlugin Vungle",
+    "VungleBridgeInitialize",
+    "zo_staticAddPlugin AppLovin",
+    "AppLovinBridgeInitialize",
+    "Platform_testConnection",
+    "Platform_getVersionName",
+};
+// What the launch sends before its first frame ends.
+constexpr std::size_t kBeforeTheFirstFrame = 8;
 
 TEST(LaunchTest, AFirstLaunchTalksToTheHostInOrderAndWritesItsSettingsAfterTheFirstFrame) {
   const auto writable = freshFolder("first-frame");
@@ -44,18 +85,9 @@ TEST(LaunchTest, AFirstLaunchTalksToTheHostInOrderAndWritesItsSettingsAfterTheFi
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_EQ(readFile(writable / "vandrel_game_data.json"), R"({"12":"1","2":"0","3":"0","4":"en"})");
   const auto traffic = launchTraffic(readTranscript(transcript));
-  const std::vector<std::string> expected = {
-      "zo_staticSetActivity",
-      "zo_staticInitializePlugins 2.10.3",
-      "zo_staticAddPlugin FirebaseAnalytics",
-      R"(FirebaseAnalyticsBridgeInitialize {"callback_tag":"FirebaseAnalyticsBridgeInitialize0","message":""})",
-      "zo_staticAddPlugin Play",
-      "zo_staticAddPlugin Notification",
-      "NotificationBridgeClearAll ",
-      R"(NotificationBridgeUnschedule {"tag":1})",
-  };
-  ASSERT_GE(traffic.size(), expected.size()) << run.out;
-  EXPECT_EQ(std::vector<std::string>(traffic.begin(), traffic.begin() + expected.size()), expected);
+  ASSERT_GE(traffic.size(), kBeforeTheFirstFrame) << run.out;
+  EXPECT_EQ(std::vector<std::string>(traffic.begin(), traffic.begin() + kBeforeTheFirstFrame),
+            std::vector<std::string>(kFreshLaunch.begin(), kFreshLaunch.begin() + kBeforeTheFirstFrame));
   EXPECT_EQ(run.linesStartingWith("screen: ").front(), "screen: LoadingScene");
 }
 
@@ -69,26 +101,14 @@ TEST(LaunchTest, TheLoadingScreenLeadsToPlayOnTheFirstLaunchAndToTheMenuOnTheSec
   const double play = first.timeOf("screen: GameScene");
   EXPECT_GE(play, 3.0);
   EXPECT_LT(play, 3.5);
-  // After the analytics answer, the ad networks of the configuration; with the play screen the
-  // connection test and the rate bookkeeping's version.
-  const auto entries = readTranscript(transcript);
-  long long analyticsAnswer = -1, firstNetwork = -1, connection = -1, version = -1;
-  for (const auto& entry : entries) {
-    const std::string tag = entry.value("tag", "");
-    const long long seq = entry.value("seq", 0LL);
-    if (tag == "FirebaseAnalyticsBridgeInitialize0" && analyticsAnswer < 0) analyticsAnswer = seq;
-    if (entry.value("dir", "") == "jni" && entry.value("kind", "") == "zo_staticAddPlugin" &&
-        entry.value("message", "") != "FirebaseAnalytics" &&
-        entry.value("message", "") != "Play" && entry.value("message", "") != "Notification" && firstNetwork < 0) {
-      firstNetwork = seq;
-    }
-    if (tag == "Platform_testConnection" && connection < 0) connection = seq;
-    if (tag == "Platform_getVersionName" && version < 0) version = seq;
-  }
-  EXPECT_GT(analyticsAnswer, 0);
-  EXPECT_GT(firstNetwork, analyticsAnswer) << "the ads are configured after the analytics answer";
-  EXPECT_GT(connection, 0);
-  EXPECT_GT(version, 0);
+  // The whole launch in order, up to the play screen's first messages.
+  auto traffic = launchTraffic(readTranscript(transcript));
+  ASSERT_GE(traffic.size(), kFreshLaunch.size());
+  traffic.resize(kFreshLaunch.size());
+  EXPECT_EQ(traffic, kFreshLaunch);
+  // The play screen's analytics, now that analytics is active.
+  EXPECT_EQ(first.linesStartingWith("analytics: "),
+            (std::vector<std::string>{"analytics: track_play result=play_start session=1", "analytics: track_open"}));
 
   const auto second = runPairo({"--writable", writable.string(), "--seed", "3", "--max-seconds", "4"});
   ASSERT_EQ(second.exitCode, 0) << second.out;
