@@ -54,7 +54,9 @@ constexpr ResolutionRow kResolutions[] = {
 
 std::uint32_t GameApplication::textureKeyPart(int index) { return kTextureKey.at(static_cast<std::size_t>(index)); }
 
-void GameApplication::initGLContextAttrs() { engine::GLView::setGLContextAttrs(engine::GLContextAttrs{8, 8, 8, 8, 24, 8, 0}); }
+void GameApplication::initGLContextAttrs() {
+  engine::GLView::setGLContextAttrs(engine::GLContextAttrs{8, 8, 8, 8, 24, 8, 0});
+}
 
 void GameApplication::setupSearchPaths() const {
   auto* files = engine::FileUtils::getInstance();
@@ -74,7 +76,8 @@ void GameApplication::setupSearchResolutionOrders() const {
 void GameApplication::loadSpriteSheets() {
   auto* frames = engine::SpriteFrameCache::getInstance();
   for (const char* sheet : Sheets) {
-    frames->addSpriteFramesWithFile(zo::toString(sheet, ".plist"), zo::toString(sheet, engine::ProtectedTexture::EXTENSION));
+    frames->addSpriteFramesWithFile(zo::toString(sheet, ".plist"),
+                                    zo::toString(sheet, engine::ProtectedTexture::EXTENSION));
   }
 }
 

@@ -116,11 +116,12 @@ bool MainScene::onAssignMemberVariable(engine::Ref* target, const char* name, en
 
 engine::SEL_MenuHandler MainScene::onResolveMenuItemSelector(engine::Ref* target, const char* selector) {
   if (target != this) return nullptr;
-  return scene_binding::resolveMenu<MainScene>(this, selector,
-                                               {{"MainScene::onPlayButtonPressed", &MainScene::onPlayButtonPressed},
-                                                {"MainScene::onShopButtonPressed", &MainScene::onShopButtonPressed},
-                                                {"MainScene::onSettingButtonPressed", &MainScene::onSettingButtonPressed},
-                                                {"MainScene::onRankingButtonPressed", &MainScene::onRankingButtonPressed}});
+  return scene_binding::resolveMenu<MainScene>(
+      this, selector,
+      {{"MainScene::onPlayButtonPressed", &MainScene::onPlayButtonPressed},
+       {"MainScene::onShopButtonPressed", &MainScene::onShopButtonPressed},
+       {"MainScene::onSettingButtonPressed", &MainScene::onSettingButtonPressed},
+       {"MainScene::onRankingButtonPressed", &MainScene::onRankingButtonPressed}});
 }
 
 void MainScene::onPlayButtonPressed() { BoosterScene::openScene(); }

@@ -8,7 +8,7 @@
 namespace engine {
 class Scene;
 class Text;
-}
+}  // namespace engine
 
 /// The main menu: play, shop, settings, leaderboard and the best score. Pushes "home_scene"
 /// while it runs, and offers the rate dialog once per launch on the launches 2 to 4, at most

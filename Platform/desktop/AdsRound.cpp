@@ -114,8 +114,7 @@ void AdsRound::update(double now) {
         next(Stage::ShowingInterstitial);
       }
       break;
-    case Stage::Done:
-      break;
+    case Stage::Done: break;
   }
 }
 

@@ -27,13 +27,20 @@ struct Forward {
   int place;
 };
 constexpr Forward kForward[] = {
-    {"LevelCompleteDialog", "btnNextLevel", -1}, {"GameOverDialog", "btnRematch", -1},
-    {"ReviveDialog", "btnRestart", 0},           {"LuckyDealDialog", "btnNo", -1},
-    {"LuckyGiftDialog", "btnNo", -1},            {"WatchAdsDialog", "btnWatchAds", 0},
-    {"PauseDialog", "btnResume", 0},             {"PopupDialog", "okButton", 0},
-    {"ShopDialog", "btnClose", -1},              {"AppRateDialog", "btnClose", -1},
-    {"FeedBackDialog", "okButton", -1},          {"SettingDialog", "btnClose", -1},
-    {"BoosterScene", "btnPlay", 2},              {"MainScene", "btnPlay", 0},
+    {"LevelCompleteDialog", "btnNextLevel", -1},
+    {"GameOverDialog", "btnRematch", -1},
+    {"ReviveDialog", "btnRestart", 0},
+    {"LuckyDealDialog", "btnNo", -1},
+    {"LuckyGiftDialog", "btnNo", -1},
+    {"WatchAdsDialog", "btnWatchAds", 0},
+    {"PauseDialog", "btnResume", 0},
+    {"PopupDialog", "okButton", 0},
+    {"ShopDialog", "btnClose", -1},
+    {"AppRateDialog", "btnClose", -1},
+    {"FeedBackDialog", "okButton", -1},
+    {"SettingDialog", "btnClose", -1},
+    {"BoosterScene", "btnPlay", 2},
+    {"MainScene", "btnPlay", 0},
 };
 
 }  // namespace

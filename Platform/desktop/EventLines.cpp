@@ -95,8 +95,10 @@ void EventLines::readTranscript(double time) {
                                 contains(tag, "ShowRewarded") || contains(tag, "_show"))) {
       ++adsAsked_;
       line(time, "ad requested: " + tag);
-    } else if (dir == "h2n" && (contains(tag, "onClosed") || contains(tag, "OnClosed") || contains(tag, "onFailedToShow") ||
-                                contains(tag, "FailedToShow")) && !contains(tag, "Loaded")) {
+    } else if (dir == "h2n" &&
+               (contains(tag, "onClosed") || contains(tag, "OnClosed") || contains(tag, "onFailedToShow") ||
+                contains(tag, "FailedToShow")) &&
+               !contains(tag, "Loaded")) {
       const std::string message = entry.value("message", "");
       line(time, "ad result: " + tag + (message.empty() ? "" : " " + message));
     }

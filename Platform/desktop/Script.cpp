@@ -29,11 +29,11 @@ struct Shape {
   std::vector<std::size_t> numbers;
 };
 const std::map<std::string, Shape> kVerbs = {
-    {"wait", {1, {0}}},         {"wait-screen", {1, {1}}},   {"wait-dialog", {1, {1}}},    {"wait-node", {1, {1}}},
-    {"tap", {1, {}}},           {"tap-button", {2, {1}}},    {"dismiss", {1, {1}}},        {"tap-square", {2, {0, 1}}},
-    {"play-pair", {0, {}}},     {"back", {0, {}}},           {"background", {0, {}}},      {"foreground", {0, {}}},
-    {"host-event", {1, {}}},    {"host-rule", {1, {}}},      {"host-configure", {2, {}}},  {"expect-screen", {1, {}}},
-    {"expect-dialog", {1, {}}}, {"expect-text", {1, {}}},    {"expect-file", {2, {}}},     {"quit", {0, {}}},
+    {"wait", {1, {0}}},         {"wait-screen", {1, {1}}}, {"wait-dialog", {1, {1}}},   {"wait-node", {1, {1}}},
+    {"tap", {1, {}}},           {"tap-button", {2, {1}}},  {"dismiss", {1, {1}}},       {"tap-square", {2, {0, 1}}},
+    {"play-pair", {0, {}}},     {"back", {0, {}}},         {"background", {0, {}}},     {"foreground", {0, {}}},
+    {"host-event", {1, {}}},    {"host-rule", {1, {}}},    {"host-configure", {2, {}}}, {"expect-screen", {1, {}}},
+    {"expect-dialog", {1, {}}}, {"expect-text", {1, {}}},  {"expect-file", {2, {}}},    {"quit", {0, {}}},
 };
 
 bool isNumber(const std::string& word) {
@@ -117,7 +117,8 @@ bool Script::parse(const std::string& text, std::string& error) {
 
 void Script::fail(const Step& step, double time, EventLines& lines, const std::string& why) {
   ++failures_;
-  lines.note(time, "CHECK FAILED (line " + std::to_string(step.line) + "): " + step.verb + " " + step.rest + ": " + why);
+  lines.note(time,
+             "CHECK FAILED (line " + std::to_string(step.line) + "): " + step.verb + " " + step.rest + ": " + why);
 }
 
 bool Script::tapButton(engine::Node* owner, int index) {
@@ -146,7 +147,8 @@ void Script::update(double time, const std::string& writable, EventLines& lines,
 }
 
 // True when the step is over.
-bool Script::runStep(const Step& step, double time, const std::string& writable, EventLines& lines, const Hooks& hooks) {
+bool Script::runStep(const Step& step, double time, const std::string& writable, EventLines& lines,
+                     const Hooks& hooks) {
   const auto& w = step.words;
   const double waited = time - stepStarted_;
   auto timedOut = [&](double limit) {
@@ -191,7 +193,8 @@ bool Script::runStep(const Step& step, double time, const std::string& writable,
   }
   if (step.verb == "tap-square") {
     Board* board = AutoPlayer::board();
-    Cell* cell = board ? board->getCell(static_cast<int>(number(w, 0, -1)), static_cast<int>(number(w, 1, -1))) : nullptr;
+    Cell* cell =
+        board ? board->getCell(static_cast<int>(number(w, 0, -1)), static_cast<int>(number(w, 1, -1))) : nullptr;
     if (!SceneQuery::tapNode(cell)) fail(step, time, lines, "no such square");
     return true;
   }

@@ -97,7 +97,8 @@ BENCHMARK(GameLaunchToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond)-
 
 void PairoToFirstFrame(benchmark::State& state) {
   const std::string writable = freshWritable("pairo");
-  const std::string command = std::string(ZO_PAIRO) + " --max-seconds 0.016 --seed 1 --writable " + writable + " >/dev/null 2>&1";
+  const std::string command =
+      std::string(ZO_PAIRO) + " --max-seconds 0.016 --seed 1 --writable " + writable + " >/dev/null 2>&1";
   for (auto _ : state) {
     std::filesystem::remove_all(writable);
     if (std::system(command.c_str()) != 0) {
@@ -139,7 +140,8 @@ void PlayOneLevel(benchmark::State& state) {
       break;
     }
   }
-  state.counters["frames_per_level"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  state.counters["frames_per_level"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(PlayOneLevel)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -20,7 +20,8 @@ using e2e::runPairo;
 
 constexpr int kChains = 4;
 constexpr int kKillsPerChain = 50;
-constexpr const char* kFiles[] = {"vandrel_game_data.json", "gamedata.json", "vandrel_economy.json", "engine_settings.json"};
+constexpr const char* kFiles[] = {"vandrel_game_data.json", "gamedata.json", "vandrel_economy.json",
+                                  "engine_settings.json"};
 
 int killsPerChain() {
   const char* text = std::getenv("ZO_KILL_RUNS");

@@ -80,8 +80,8 @@ constexpr std::size_t kBeforeTheFirstFrame = 8;
 TEST(LaunchTest, AFirstLaunchTalksToTheHostInOrderAndWritesItsSettingsAfterTheFirstFrame) {
   const auto writable = freshFolder("first-frame");
   const auto transcript = writable / "transcript.jsonl";
-  const auto run = runPairo({"--writable", writable.string(), "--seed", "1", "--max-seconds", "0.016",
-                             "--transcript", transcript.string()});
+  const auto run = runPairo(
+      {"--writable", writable.string(), "--seed", "1", "--max-seconds", "0.016", "--transcript", transcript.string()});
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_EQ(readFile(writable / "vandrel_game_data.json"), R"({"12":"1","2":"0","3":"0","4":"en"})");
   const auto traffic = launchTraffic(readTranscript(transcript));
@@ -94,10 +94,11 @@ TEST(LaunchTest, AFirstLaunchTalksToTheHostInOrderAndWritesItsSettingsAfterTheFi
 TEST(LaunchTest, TheLoadingScreenLeadsToPlayOnTheFirstLaunchAndToTheMenuOnTheSecond) {
   const auto writable = freshFolder("two-launches");
   const auto transcript = writable / "transcript.jsonl";
-  const auto first = runPairo({"--writable", writable.string(), "--seed", "2", "--max-seconds", "4",
-                               "--transcript", transcript.string()});
+  const auto first = runPairo(
+      {"--writable", writable.string(), "--seed", "2", "--max-seconds", "4", "--transcript", transcript.string()});
   ASSERT_EQ(first.exitCode, 0) << first.out;
-  EXPECT_EQ(first.linesStartingWith("screen: "), (std::vector<std::string>{"screen: LoadingScene", "screen: GameScene"}));
+  EXPECT_EQ(first.linesStartingWith("screen: "),
+            (std::vector<std::string>{"screen: LoadingScene", "screen: GameScene"}));
   const double play = first.timeOf("screen: GameScene");
   EXPECT_GE(play, 3.0);
   EXPECT_LT(play, 3.5);
@@ -112,7 +113,8 @@ TEST(LaunchTest, TheLoadingScreenLeadsToPlayOnTheFirstLaunchAndToTheMenuOnTheSec
 
   const auto second = runPairo({"--writable", writable.string(), "--seed", "3", "--max-seconds", "4"});
   ASSERT_EQ(second.exitCode, 0) << second.out;
-  EXPECT_EQ(second.linesStartingWith("screen: "), (std::vector<std::string>{"screen: LoadingScene", "screen: MainScene"}));
+  EXPECT_EQ(second.linesStartingWith("screen: "),
+            (std::vector<std::string>{"screen: LoadingScene", "screen: MainScene"}));
   const auto settings = nlohmann::json::parse(readFile(writable / "vandrel_game_data.json"), nullptr, false);
   ASSERT_TRUE(settings.is_object());
   EXPECT_EQ(settings.value("12", ""), "2");

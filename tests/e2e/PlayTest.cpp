@@ -17,7 +17,8 @@ using e2e::readTranscript;
 using e2e::runPairo;
 
 std::size_t count(const std::vector<std::string>& lines, const std::string& part) {
-  return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  return std::count_if(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 TEST(PlayTest, TheAutomaticPlayerPlaysThreeLevelsFromAFirstLaunch) {
@@ -39,8 +40,9 @@ TEST(PlayTest, TheAutomaticPlayerPlaysThreeLevelsFromAFirstLaunch) {
 TEST(PlayTest, AScriptedSessionOfThreeTimeOutsPassesItsChecks) {
   const auto writable = freshFolder("script");
   const auto transcript = writable / "transcript.jsonl";
-  const auto run = runPairo({"--writable", writable.string(), "--seed", "3", "--script",
-                             std::string(ZO_E2E_DIR) + "/scripts/lose-three-times.pairo", "--transcript", transcript.string()});
+  const auto run =
+      runPairo({"--writable", writable.string(), "--seed", "3", "--script",
+                std::string(ZO_E2E_DIR) + "/scripts/lose-three-times.pairo", "--transcript", transcript.string()});
   EXPECT_EQ(run.exitCode, 0) << run.out;
   EXPECT_EQ(count(run.lines(), "CHECK FAILED"), 0u) << run.out;
   // Two rewarded videos shown; the reminder scheduled in the background and withdrawn in the
@@ -50,11 +52,13 @@ TEST(PlayTest, AScriptedSessionOfThreeTimeOutsPassesItsChecks) {
   for (const auto& entry : readTranscript(transcript)) {
     const std::string tag = entry.value("tag", "");
     if (entry.value("dir", "") != "n2h") continue;
-    if (tag.find("RewardedAd_show_") != std::string::npos || tag.find("ShowRewardedAd") != std::string::npos) ++rewarded;
+    if (tag.find("RewardedAd_show_") != std::string::npos || tag.find("ShowRewardedAd") != std::string::npos)
+      ++rewarded;
     if (tag.rfind("NotificationBridge", 0) == 0) notifications.push_back(tag.substr(18));
   }
   EXPECT_EQ(rewarded, 2);
-  EXPECT_EQ(notifications, (std::vector<std::string>{"ClearAll", "Unschedule", "Schedule", "ClearAll", "Unschedule", "Schedule"}));
+  EXPECT_EQ(notifications,
+            (std::vector<std::string>{"ClearAll", "Unschedule", "Schedule", "ClearAll", "Unschedule", "Schedule"}));
 }
 
 }  // namespace

@@ -35,24 +35,26 @@ enum class Method : std::size_t {
   Count,
 };
 
-constinit engine::jni::StaticMethods<Method> hostControl{"com/zo/sim/HostControl", {
-    {Method::Start, "start", "(Ljava/lang/String;)V"},
-    {Method::Reset, "reset", "(Ljava/lang/String;)V"},
-    {Method::Configure, "configure", "(Ljava/lang/String;Ljava/lang/String;)V"},
-    {Method::Script, "script", "(Ljava/lang/String;)V"},
-    {Method::Send, "send", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;D)V"},
-    {Method::Tick, "tick", "(D)I"},
-    {Method::Release, "release", "(Ljava/lang/String;)I"},
-    {Method::FireDelayed, "fireDelayed", "(I)V"},
-    {Method::Pending, "pending", "()Ljava/lang/String;"},
-    {Method::State, "state", "(Ljava/lang/String;)Ljava/lang/String;"},
-    {Method::Violations, "violations", "()Ljava/lang/String;"},
-    {Method::Transcript, "transcript", "(J)Ljava/lang/String;"},
-    {Method::TranscriptRaw, "transcriptRaw", "(J)Ljava/lang/String;"},
-    {Method::TranscriptLines, "transcriptLines", "()Ljava/lang/String;"},
-    {Method::WriteTranscript, "writeTranscript", "(Ljava/lang/String;)Z"},
-    {Method::CheckConfig, "checkConfig", "(Ljava/lang/String;)Ljava/lang/String;"},
-}};
+constinit engine::jni::StaticMethods<Method> hostControl{
+    "com/zo/sim/HostControl",
+    {
+        {Method::Start, "start", "(Ljava/lang/String;)V"},
+        {Method::Reset, "reset", "(Ljava/lang/String;)V"},
+        {Method::Configure, "configure", "(Ljava/lang/String;Ljava/lang/String;)V"},
+        {Method::Script, "script", "(Ljava/lang/String;)V"},
+        {Method::Send, "send", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;D)V"},
+        {Method::Tick, "tick", "(D)I"},
+        {Method::Release, "release", "(Ljava/lang/String;)I"},
+        {Method::FireDelayed, "fireDelayed", "(I)V"},
+        {Method::Pending, "pending", "()Ljava/lang/String;"},
+        {Method::State, "state", "(Ljava/lang/String;)Ljava/lang/String;"},
+        {Method::Violations, "violations", "()Ljava/lang/String;"},
+        {Method::Transcript, "transcript", "(J)Ljava/lang/String;"},
+        {Method::TranscriptRaw, "transcriptRaw", "(J)Ljava/lang/String;"},
+        {Method::TranscriptLines, "transcriptLines", "()Ljava/lang/String;"},
+        {Method::WriteTranscript, "writeTranscript", "(Ljava/lang/String;)Z"},
+        {Method::CheckConfig, "checkConfig", "(Ljava/lang/String;)Ljava/lang/String;"},
+    }};
 
 // Calls one static method of HostControl. Text arguments are converted to host strings; a missing
 // method or a Java exception (described and cleared) becomes a std::runtime_error, so a test sees
@@ -109,7 +111,9 @@ void HostControl::fireDelayed(int id) { call<void>(Method::FireDelayed, static_c
 
 std::string HostControl::pending() { return textResult(call<jstring>(Method::Pending)); }
 
-std::string HostControl::state(const std::string& plugin) { return textResult(call<jstring>(Method::State, text(plugin))); }
+std::string HostControl::state(const std::string& plugin) {
+  return textResult(call<jstring>(Method::State, text(plugin)));
+}
 
 std::string HostControl::violations() { return textResult(call<jstring>(Method::Violations)); }
 

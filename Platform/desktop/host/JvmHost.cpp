@@ -18,9 +18,10 @@ namespace desktop {
 namespace {
 
 enum class LoaderMethod : std::size_t { Load, Count };
-constinit engine::jni::StaticMethods<LoaderMethod> hostLoader{"com/zo/sim/HostLoader", {
-    {LoaderMethod::Load, "load", "(Ljava/lang/String;)V"},
-}};
+constinit engine::jni::StaticMethods<LoaderMethod> hostLoader{"com/zo/sim/HostLoader",
+                                                              {
+                                                                  {LoaderMethod::Load, "load", "(Ljava/lang/String;)V"},
+                                                              }};
 
 }  // namespace
 

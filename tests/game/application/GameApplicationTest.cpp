@@ -137,7 +137,8 @@ TEST_F(GameApplicationTest, TheLaunchAssemblesTheGameAndTheLifeCycleStopsAndRest
   EXPECT_EQ(zo::get<LaunchCount>(), 1);
   // Before any frame: the spent gift's flag is on disk with the balances it gave, so a process
   // killed now does not give it again.
-  EXPECT_NE(readWritable("vandrel_game_data.json").find(R"("2":"0")"), std::string::npos) << readWritable("vandrel_game_data.json");
+  EXPECT_NE(readWritable("vandrel_game_data.json").find(R"("2":"0")"), std::string::npos)
+      << readWritable("vandrel_game_data.json");
   const auto balances = nlohmann::json::parse(readWritable("vandrel_economy.json"), nullptr, false);
   ASSERT_TRUE(balances.is_object());
   EXPECT_EQ(balances.value(IAPManager::GemId, 0), 5);
@@ -173,7 +174,6 @@ TEST_F(GameApplicationTest, TheLaunchAssemblesTheGameAndTheLifeCycleStopsAndRest
   EXPECT_TRUE(engine::Director::getInstance()->isAnimationRunning());
   EXPECT_EQ(library.bridge.sent("NotificationBridgeClearAll").size(), clears + 1);
   EXPECT_FALSE(engine::AudioEngine::getInstance()->isBackgroundMusicPaused());
-
 }
 
 TEST_F(GameApplicationTest, AnAnalyticsAnswerInsideTheServicesStartReadsTheAdConfigurationBeforeTheSearchPaths) {

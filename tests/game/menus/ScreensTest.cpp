@@ -34,7 +34,8 @@ std::string screenClass() {
   if (!scene || scene->getChildren().empty()) return "";
   engine::Node* root = scene->getChildren().front();
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(*root).name(), nullptr, nullptr, &status), std::free);
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(*root).name(), nullptr, nullptr, &status),
+                                              std::free);
   return name ? name.get() : "";
 }
 
