@@ -724,6 +724,7 @@ void GameScene::buildTimeBar(float percentage, bool filling) {
   }
   icon->setPosition(engine::Vec2(x + length, middle - giftBar_->getContentSize().height / 2));
   giftBarNode_->addChild(icon);
+  giftBarNode_->setVisible(length > 0);
 
   if (filling) startGiftFill(percentage);
 }

@@ -131,6 +131,7 @@ TEST_F(GameSceneTest, TheBannerHangsBesideTheItemAreaAndTheBoardAndGiftBarMakeRo
     const engine::Rect bar = screen_->getGiftBar()->getBoundingBox();
     EXPECT_NEAR(bar.size.width, c.barLength, 0.01f);
     EXPECT_GE(screen_->getGiftBar()->getScaleX(), 0.0f);
+    EXPECT_EQ(screen_->getGiftBarNode()->isVisible(), c.barLength > 0) << "its icon too";
     EXPECT_NEAR(bar.size.height, GameScene::GiftBarHeight, 0.001f) << "10 points whatever the frame";
     EXPECT_NEAR(bar.getMidY(), 275, 0.01f) << "centred on the anchor node";
   }
