@@ -71,12 +71,19 @@ void ReviveDialog::resume() {
 
 void ReviveDialog::showBanner() {
   if (!adsManager_) return;
-  const float window = engine::Director::getInstance()->getWinSize().width;
+  const engine::Size window = engine::Director::getInstance()->getWinSize();
   const float panel = getChildren().empty() ? getContentSize().width : getChildren().front()->getContentSize().width;
   const engine::Size banner = adsManager_->getBannerAdSize();
   auto height = [](const engine::Node* node) { return node ? node->getContentSize().height : 0.0f; };
-  const float x0 = (window - panel - banner.width) / 2;
+  const float x0 = (window.width - panel - banner.width) / 2;
   adsManager_->showBannerAd();
+  if (x0 < 0) {
+    // The banner and the panel do not fit side by side: the panel stays whole in the middle and
+    // the banner hangs from the top edge above it.
+    adsManager_->setBannerAdPosition(engine::Vec2(window.width / 2, window.height));
+    setPositionX(window.width / 2);
+    return;
+  }
   adsManager_->setBannerAdPosition(
       engine::Vec2(x0 + banner.width / 2, height(rectTop_) + banner.height + (height(bgNode_) - banner.height) / 2));
   setPositionX(x0 + banner.width + panel / 2);

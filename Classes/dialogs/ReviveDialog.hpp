@@ -34,7 +34,8 @@ class ReviveDialog : public DialogBase,
   void resume() override;
 
   /// Shows and places the banner, and puts the dialog beside it: the banner and the dialog's
-  /// panel side by side, centred together.
+  /// panel side by side, centred together; when the window is too narrow for both, the panel in
+  /// the middle and the banner hanging from the top edge.
   void showBanner();
   /// Shows these figures instead of the saved game's (a game reset before the dialog opened).
   ReviveDialog* setScores(int score, int highScore);

@@ -312,8 +312,9 @@ TEST_F(PlayDialogsTest, TheReviveDialogSitsBesideTheBannerAndHidesItWhileCovered
     engine::Size banner;
     float bannerX, bannerY, dialogX;
   };
-  // rectTop 60 and bgNode 200 high: y = 60 + Bh + (200 - Bh) / 2.
-  const Case cases[] = {{{100, 50}, 90, 185, 290}, {{0, 0}, 90, 160, 240}, {{320, 50}, 90, 185, 400}};
+  // rectTop 60 and bgNode 200 high: y = 60 + Bh + (200 - Bh) / 2. A 320-wide banner and the
+  // 300-wide panel do not fit in 480 side by side: the panel stays in the middle, the banner above.
+  const Case cases[] = {{{100, 50}, 90, 185, 290}, {{0, 0}, 90, 160, 240}, {{180, 50}, 90, 185, 330}, {{320, 50}, 240, 320, 240}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.banner.width);
     ads_->bannerSize = c.banner;
@@ -323,6 +324,8 @@ TEST_F(PlayDialogsTest, TheReviveDialogSitsBesideTheBannerAndHidesItWhileCovered
     EXPECT_FLOAT_EQ(ads_->bannerPosition.x, c.bannerX);
     EXPECT_FLOAT_EQ(ads_->bannerPosition.y, c.bannerY);
     EXPECT_FLOAT_EQ(revive->getPositionX(), c.dialogX);
+    EXPECT_GE(revive->getPositionX() - 150, 0.0f) << "the panel is whole on the screen";
+    EXPECT_LE(revive->getPositionX() + 150, 480.0f) << "the panel is whole on the screen";
     EXPECT_EQ(screenStack().back(), "lose_dialog");
 
     PopupDialog* cover = PopupDialog::dialog();
