@@ -1,6 +1,7 @@
 // pairo's command line and exit codes: 2 for a command line or a script it cannot take (nothing
 // runs), 1 when a check of the script fails (the run still quits in order, with its summary), 0
-// otherwise; without --writable the game gets a fresh folder that is kept and named at exit.
+// otherwise; without --writable the game gets a fresh folder that is kept and named at exit; a
+// seed gives the same game every time.
 
 #include "PairoRun.hpp"
 
@@ -8,6 +9,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,6 +77,31 @@ TEST(RunnerTest, WithoutAWritableFolderTheGameGetsAFreshOneThatIsKeptAndNamed) {
   const std::string folder = run.out.substr(at + prefix.size(), run.out.find('\n', at) - at - prefix.size());
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / "vandrel_game_data.json")) << folder;
   std::filesystem::remove_all(folder);
+}
+
+TEST(RunnerTest, TheSameSeedDealsAndPlaysTheSameGame) {
+  // 10 s of game time: the board dealt and some pairs played by the automatic player.
+  auto play = [](const std::string& name, const std::string& seed) {
+    const auto writable = freshFolder(name);
+    const auto run =
+        runPairo({"--writable", writable.string(), "--seed", seed, "--levels", "1", "--max-seconds", "10"});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    // The file lines follow the writer thread's pace, not the game's.
+    std::vector<std::string> lines;
+    for (const auto& line : run.lines()) {
+      if (line.find("] file written: ") == std::string::npos && line.rfind("summary: ", 0) != 0) lines.push_back(line);
+    }
+    return std::make_pair(lines, nlohmann::json::parse(e2e::readFile(writable / "gamedata.json"), nullptr, false));
+  };
+  const auto [lines, game] = play("seed-a", "9");
+  const auto [again, gameAgain] = play("seed-b", "9");
+  const auto [other, otherGame] = play("seed-c", "10");
+  ASSERT_TRUE(game.is_object());
+  ASSERT_TRUE(otherGame.is_object());
+  EXPECT_EQ(again, lines);
+  EXPECT_EQ(gameAgain, game) << "the same deal, the same pairs played, the same clock";
+  EXPECT_GT(game.value("score", 0), 0) << "pairs were played";
+  EXPECT_NE(otherGame.value("str_board", ""), game.value("str_board", "")) << "another seed, another deal";
 }
 
 }  // namespace
