@@ -111,7 +111,11 @@ TEST_F(GameApplicationTest, TheLaunchAssemblesTheGameAndTheLifeCycleStopsAndRest
   const auto& writable = writable_;
 
   GameApplication application;
+  engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+  ASSERT_NE(view, nullptr);
   ASSERT_TRUE(driver.launch(application));
+  EXPECT_EQ(engine::Director::getInstance()->getOpenGLView(), view) << "the view the engine made is kept";
+  EXPECT_NE(view->getViewName(), GameApplication::ViewTitle);
   EXPECT_TRUE(engine::GLView::wereGLContextAttrsSet());
   EXPECT_EQ(engine::GLView::getGLContextAttrs(), (engine::GLContextAttrs{8, 8, 8, 8, 24, 8, 0}));
   const auto& paths = engine::FileUtils::getInstance()->getSearchPaths();
