@@ -36,6 +36,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 namespace {
 
 using gametest::FakeAdsManager;
@@ -525,6 +527,34 @@ TEST_F(PlayDialogsTest, ALanguageSwitchRetextsEveryLocalisedNodeOnTheStage) {
     }
   }
   EXPECT_EQ(zo::get<LanguageSetting>(), "en");
+}
+
+TEST_F(PlayDialogsTest, AnOutsideTapDeclinesAnOfferButNeverEndsALevelsDialog) {
+  struct Case {
+    const char* name;
+    std::function<zo::ui::Dialog*()> open;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"pause", [] { return PauseDialog::openNode(); }, true},
+      {"watch ad", [] { return WatchAdsDialog::openNode(); }, true},
+      {"lucky deal", [] { return LuckyDealDialog::openNode(1); }, true},
+      {"lucky gift", [] { return LuckyGiftDialog::openNode(); }, true},
+      {"game over", [] { return GameOverDialog::openNode(); }, false},
+      {"revive", [] { return ReviveDialog::openNode(); }, false},
+      {"level complete", [] { return LevelCompleteDialog::openNode(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zo::ui::Dialog* dialog = shown(c.open());
+    driver_->tap(engine::Vec2(3, 3));
+    driver_->stepFor(0.4f);
+    EXPECT_EQ(topDialog() == nullptr, c.hides);
+    if (!c.hides) {
+      dialog->hide();
+      driver_->stepFor(0.4f);
+    }
+  }
 }
 
 }  // namespace
