@@ -207,4 +207,19 @@ TEST_F(BoosterSceneTest, ADialogOverTheScreenLeavesOtherBalanceListenersAlone) {
   dispatcher->removeEventListener(other);
 }
 
+TEST_F(BoosterSceneTest, TheScreenIsCentredOnAWindowOfAnyWidthWithTheGemsAtTheRightEdge) {
+  for (float width : {480.0f, 693.0f}) {
+    SCOPED_TRACE(width);
+    // The design is 320 points high: a frame twice (width, 320) gives a window `width` wide.
+    driver_->setFrameSize(2 * width, 640);
+    driver_->setDesignResolution(480, 320);
+    open();
+    EXPECT_FLOAT_EQ(engine::testing::Driver::worldCenter(driver_->findByName("playButton")).x, width / 2);
+    engine::Node* gems = driver_->findByName("shopNode");
+    EXPECT_FLOAT_EQ(gems->convertToWorldSpace(engine::Vec2(gems->getContentSize().width, 0)).x, width);
+  }
+  driver_->setFrameSize(960, 640);
+  driver_->setDesignResolution(480, 320);
+}
+
 }  // namespace
