@@ -456,7 +456,7 @@ TEST_F(GameSceneTest, TheBoostersSitAtTheWindowsRightEdgeClearOfTheBannerOnEvery
     return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
   };
   GameData::getInstance()->setStr_board(fullBoard());
-  for (const Case& c : {Case{480, {320, 50}}, Case{569, {284, 44}}, Case{693, {261, 41}}}) {
+  for (const Case& c : {Case{480, {320, 50}}, Case{569, {284, 44}}, Case{640, {284, 44}}, Case{693, {261, 41}}}) {
     SCOPED_TRACE(c.width);
     driver_->setFrameSize(2 * c.width, 640);
     driver_->setDesignResolution(480, 320);
@@ -470,6 +470,12 @@ TEST_F(GameSceneTest, TheBoostersSitAtTheWindowsRightEdgeClearOfTheBannerOnEvery
       const engine::Rect box = world(driver_->findByName(name));
       EXPECT_GT(box.getMinX(), bannerRight) << name << " is clear of the banner";
       EXPECT_LE(box.getMaxX(), c.width) << name << " is on the screen";
+    }
+    // From 18:9 on, the rest of the head-up bar is clear of the banner too.
+    if (c.width >= 640) {
+      for (const char* name : {"btnPaus", "lblLevel2", "lblScore2", "timeRemain", "powerBar"}) {
+        EXPECT_LT(world(driver_->findByName(name)).getMaxX(), bannerRight - c.banner.width) << name << " is clear of the banner";
+      }
     }
     // The gifts fly to their buttons.
     EXPECT_EQ(driver_->findByName("btnHintNode")->getPosition(), engine::testing::Driver::worldCenter(driver_->findByName("btnHint2")));
