@@ -1,5 +1,7 @@
 #include "PairoRun.hpp"
 
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,10 +9,29 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace e2e {
 
 namespace {
+
+// The folders of this process's tests: removed at the end when every test passed, kept for a
+// look otherwise.
+std::vector<std::filesystem::path>& folders() {
+  static std::vector<std::filesystem::path> made;
+  return made;
+}
+
+class RemoveFolders : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    if (!::testing::UnitTest::GetInstance()->Passed()) return;
+    std::error_code ignored;
+    for (const auto& folder : folders()) std::filesystem::remove_all(folder, ignored);
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const kRemoveFolders = ::testing::AddGlobalTestEnvironment(new RemoveFolders);
 
 std::string quoted(const std::string& word) {
   std::string out = "'";
@@ -67,6 +88,7 @@ std::filesystem::path freshFolder(const std::string& name) {
   auto path = std::filesystem::temp_directory_path() / ("pairo-e2e-" + std::to_string(::getpid()) + "-" + name);
   std::filesystem::remove_all(path);
   std::filesystem::create_directories(path);
+  folders().push_back(path);
   return path;
 }
 
