@@ -27,6 +27,7 @@
 #include <zo/ui/detail/ButtonEx.hpp>
 
 #include <engine/AudioEngine.hpp>
+#include <engine/ControlButton.hpp>
 #include <engine/Director.hpp>
 #include <engine/Label.hpp>
 #include <engine/LogCapture.hpp>
@@ -555,6 +556,21 @@ TEST_F(PlayDialogsTest, AnOutsideTapDeclinesAnOfferButNeverEndsALevelsDialog) {
       driver_->stepFor(0.4f);
     }
   }
+}
+
+TEST_F(PlayDialogsTest, TheQuitControlKeepsTheScoreAsARecordInTheFileBeforeTheGameEnds) {
+  GameData* data = GameData::getInstance();
+  data->setScore(1500);
+  data->setHighScore(900);
+  PauseDialog* pause = shown(PauseDialog::openNode());
+  pause->onBtnQuitGamePress(nullptr, engine::ControlButton::TOUCH_UP_INSIDE);
+  EXPECT_EQ(nlohmann::json::parse(writtenFile("gamedata.json"))["high_score"], 1500) << "in the file, not only in memory";
+  driver_->step();
+  EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+  // The fixture ends on a running scene.
+  engine::Director::getInstance()->reset();
+  engine::Director::getInstance()->runWithScene(engine::Scene::create());
+  driver_->step();
 }
 
 }  // namespace
