@@ -25,6 +25,7 @@
 #include <engine/ControlButton.hpp>
 #include <engine/Director.hpp>
 #include <engine/FileUtils.hpp>
+#include <engine/LayerColor.hpp>
 #include <engine/LogCapture.hpp>
 #include <engine/ProgressTimer.hpp>
 #include <engine/Scene.hpp>
@@ -503,6 +504,30 @@ TEST_F(GameSceneTest, AGiftWhoseInterstitialAnswersAfterTheLevelEndedIsNotOffere
     EXPECT_EQ(driver_->findByClass<LuckyGiftDialog>(), nullptr) << "no gift over the level's end";
     EXPECT_TRUE(dynamic_cast<LevelCompleteDialog*>(topDialog()) || dynamic_cast<GameOverDialog*>(topDialog()));
   }
+}
+
+TEST_F(GameSceneTest, TheIntroShowsTheLevelOverADimmedBandThenClearsAway) {
+  GameData::getInstance()->setLevel(5);
+  GameData::getInstance()->setStr_board(fullBoard());
+  zo::set<LuckyDealOffered>(true);
+  auto bands = [&] {
+    return driver_->findAll([](engine::Node* n) {
+      auto* layer = dynamic_cast<engine::LayerColor*>(n);
+      return layer && layer->getOpacity() == 100;
+    });
+  };
+  open(0.6f);
+  auto* text = dynamic_cast<engine::Text*>(driver_->findByName("txtLevel"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->getString(), "Level 5");
+  engine::Node* banner = text->getParent();  // the nine-slice banner "levelNotification"
+  ASSERT_NE(banner, nullptr);
+  EXPECT_TRUE(banner->isVisible());
+  EXPECT_FLOAT_EQ(banner->getScale(), 1.0f) << "grown in 0.45 s, held for 0.5 s";
+  EXPECT_EQ(bands().size(), 1u);
+  driver_->stepFor(1.0f);
+  EXPECT_FLOAT_EQ(banner->getScale(), 0.0f);
+  EXPECT_TRUE(bands().empty()) << "the band goes with the banner";
 }
 
 }  // namespace
