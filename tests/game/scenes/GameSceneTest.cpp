@@ -457,6 +457,7 @@ TEST_F(GameSceneTest, TheBoostersSitAtTheWindowsRightEdgeClearOfTheBannerOnEvery
     return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
   };
   GameData::getInstance()->setStr_board(fullBoard());
+  GameData::getInstance()->setScore(123456);
   for (const Case& c : {Case{480, {320, 50}}, Case{569, {284, 44}}, Case{640, {284, 44}}, Case{693, {261, 41}}}) {
     SCOPED_TRACE(c.width);
     driver_->setFrameSize(2 * c.width, 640);
@@ -472,8 +473,15 @@ TEST_F(GameSceneTest, TheBoostersSitAtTheWindowsRightEdgeClearOfTheBannerOnEvery
       EXPECT_GT(box.getMinX(), bannerRight) << name << " is clear of the banner";
       EXPECT_LE(box.getMaxX(), c.width) << name << " is on the screen";
     }
-    // From 18:9 on, the rest of the head-up bar is clear of the banner too.
-    if (c.width >= 640) {
+    // From 16:9 on, the rest of the head-up bar is clear of the banner too, and of itself, with a
+    // six-digit score.
+    if (c.width >= 569) {
+      float right = 0;
+      for (const char* name : {"btnPaus", "lblScore2", "timeRemain"}) {
+        const engine::Rect box = world(driver_->findByName(name));
+        EXPECT_GT(box.getMinX(), right) << name << " is clear of the one before";
+        right = box.getMaxX();
+      }
       for (const char* name : {"btnPaus", "lblLevel2", "lblScore2", "timeRemain", "powerBar"}) {
         EXPECT_LT(world(driver_->findByName(name)).getMaxX(), bannerRight - c.banner.width) << name << " is clear of the banner";
       }
