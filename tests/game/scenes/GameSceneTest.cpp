@@ -169,6 +169,7 @@ TEST_F(GameSceneTest, ALoadedBannerRelaysTheScreenOutAndTheGiftBarGoesOnFromWher
   EXPECT_FALSE(ads_->bannerVisible) << "1 s after the screen resumes";
   driver_->stepFor(0.2f);
   EXPECT_TRUE(ads_->bannerVisible);
+  EXPECT_GT(screen_->getGiftBar()->getPercentage(), covered + 1) << "the bar rebuilt under the dialog fills again";
 }
 
 TEST_F(GameSceneTest, TheTimeOutIsHandledOnceAndTheThirdInARowStartsTheGameAgain) {
