@@ -89,18 +89,43 @@ void ReviveDialog::showBanner() {
   setPositionX(x0 + banner.width + panel / 2);
 }
 
+namespace {
+
+// A game given up at the game-over dialog is still in memory with its time run out; the next play
+// screen would start it again. It starts again now, so that the next screen shows the new game
+// (the booster screen's title is its level).
+void startAgainAfterTimeOut() {
+  GameData* data = GameData::getInstance();
+  if (data->getTime() >= 0) return;
+  data->saveHighScore();
+  data->resetGameData();
+  data->save(GameData::FileName);
+}
+
+}  // namespace
+
 void ReviveDialog::onRestartButtonPressed() {
   play_dialogs::playClick();
   if (!isActive()) return;
   hide();
-  addDialogDidHideCallback([](zo::ui::Dialog*) { BoosterScene::openScene(); }, 0);
+  addDialogDidHideCallback(
+      [](zo::ui::Dialog*) {
+        startAgainAfterTimeOut();
+        BoosterScene::openScene();
+      },
+      0);
 }
 
 void ReviveDialog::onMenuButtonPressed() {
   play_dialogs::playClick();
   if (!isActive()) return;
   hide();
-  addDialogDidHideCallback([](zo::ui::Dialog*) { menu_calls::openMainMenu(); }, 0);
+  addDialogDidHideCallback(
+      [](zo::ui::Dialog*) {
+        startAgainAfterTimeOut();
+        menu_calls::openMainMenu();
+      },
+      0);
 }
 
 bool ReviveDialog::onAssignMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

@@ -573,4 +573,40 @@ TEST_F(PlayDialogsTest, TheQuitControlKeepsTheScoreAsARecordInTheFileBeforeTheGa
   driver_->step();
 }
 
+TEST_F(PlayDialogsTest, LeavingTheReviveDialogAfterATimeOutStartsTheGameAgainBeforeTheNextScreen) {
+  // Given up at the game-over dialog: the timed-out level is still in memory. The next screen
+  // already shows the new game (the booster screen's title is its level).
+  for (bool restart : {true, false}) {
+    SCOPED_TRACE(restart ? "restart" : "menu");
+    GameData* data = GameData::getInstance();
+    data->setLevel(5);
+    data->setScore(1200);
+    data->setTime(-0.2f);
+    ReviveDialog* revive = shown(ReviveDialog::openNode());
+    EXPECT_EQ(revive->getScoreLabel()->getString(), "1200");
+    if (restart) {
+      revive->onRestartButtonPressed();
+    } else {
+      revive->onMenuButtonPressed();
+    }
+    driver_->stepFor(0.3f);
+    EXPECT_EQ(data->getLevel(), 1);
+    EXPECT_FLOAT_EQ(data->getTime(), 500.0f);
+    EXPECT_EQ(data->getHighScore(), 1200) << "the score counts as a record";
+    EXPECT_EQ(nlohmann::json::parse(writtenFile("gamedata.json"))["level"], 1);
+    if (restart) {
+      ASSERT_TRUE(runs<BoosterScene>());
+      std::vector<std::string> titles;
+      for (engine::Node* node : driver_->findAll([](engine::Node* n) { return dynamic_cast<zo::detail::ButtonEx*>(n) != nullptr; })) {
+        titles.push_back(static_cast<zo::detail::ButtonEx*>(node)->getTitleText());
+      }
+      EXPECT_NE(std::find(titles.begin(), titles.end(), "Level 1"), titles.end());
+    } else {
+      EXPECT_TRUE(runs<MainScene>());
+    }
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    driver_->stepFor(0.6f);
+  }
+}
+
 }  // namespace
