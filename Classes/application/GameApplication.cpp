@@ -122,12 +122,11 @@ bool GameApplication::applicationDidFinishLaunching() {
   notifications->unscheduleAll();
 
   if (zo::get<FirstLaunchGift>()) {
-    auto* economy = IAPManager::getInstance();
-    economy->giveItem(IAPManager::GemId, 5);
-    economy->giveItem(IAPManager::HintId, 1);
-    economy->giveItem(IAPManager::ShuffleId, 1);
+    // The gift and its mark are one write of the balances: a process killed before the flag below
+    // reaches its file finds the gift given on the next launch and only clears the flag.
+    IAPManager::getInstance()->giveOnce(
+        FirstLaunchGiftGrant, {{IAPManager::GemId, 5}, {IAPManager::HintId, 1}, {IAPManager::ShuffleId, 1}});
     zo::set<FirstLaunchGift>(false);
-    // The flag reaches the file with the balances: a kill now gives the gift once.
     GPreferences::getInstance()->flush();
   }
   zo::set<LaunchCount>(zo::get<LaunchCount>() + 1);

@@ -18,6 +18,8 @@ class GameApplication : public engine::Application {
   static constexpr const char* ViewTitle = "My Game";
   static constexpr float FrameInterval = 1.0f / 60;
   static constexpr float MusicVolume = 0.4f;
+  /// The one-time grant of the first launch's gift in the economy's file.
+  static constexpr const char* FirstLaunchGiftGrant = "first-launch-gift";
   static constexpr const char* Sheets[] = {"general", "character", "vandrel", "vandrel-2"};
 
   bool applicationDidFinishLaunching() override;

@@ -12,6 +12,10 @@
 
 const std::array<const char*, 3> Balances::Ids = {"gem-currency-id", "hint-item-id", "shuffle-item-id"};
 
+namespace {
+constexpr const char* GrantsKey = "grants";
+}  // namespace
+
 Balances::Balances(const std::string& path) : file_(path) { load(); }
 
 int Balances::indexOf(const std::string& id) {
@@ -38,9 +42,18 @@ int Balances::add(const std::string& id, std::int64_t delta) {
   return value;
 }
 
+bool Balances::hasGrant(const std::string& id) const {
+  return std::find(grants_.begin(), grants_.end(), id) != grants_.end();
+}
+
+void Balances::addGrant(const std::string& id) {
+  if (!hasGrant(id)) grants_.push_back(id);
+}
+
 std::string Balances::toJson() const {
   nlohmann::json root = nlohmann::json::object();
   for (std::size_t i = 0; i < Ids.size(); ++i) root[Ids[i]] = values_[i];
+  if (!grants_.empty()) root[GrantsKey] = grants_;
   return root.dump();
 }
 
@@ -48,6 +61,7 @@ bool Balances::persist() { return file_.write(toJson()); }
 
 void Balances::load() {
   values_ = {};
+  grants_.clear();
   if (!file_.exists()) return;
   const std::string text = file_.read();
   // Text nested deeper than the game's data files may be is unreadable, before it is parsed.
@@ -66,6 +80,14 @@ void Balances::load() {
     }
     values[i] = it->get<int>();
   }
+  std::vector<std::string> grants;
+  if (readable) {
+    auto it = root.find(GrantsKey);
+    if (it != root.end()) {
+      readable = it->is_array() && std::all_of(it->begin(), it->end(), [](const auto& id) { return id.is_string(); });
+      if (readable) grants = it->template get<std::vector<std::string>>();
+    }
+  }
   if (!readable) {
     engine::logWithPriority(engine::LogPriority::Error, "IAPManager",
                             "IAPManager : %s could not be read; kept as .corrupt, balances start at 0",
@@ -74,4 +96,5 @@ void Balances::load() {
     return;
   }
   values_ = values;
+  grants_ = std::move(grants);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 // The three persistent balances of the economy (gems, hints, shuffles), kept in one JSON file of
-// the writable folder: {"gem-currency-id":N,"hint-item-id":N,"shuffle-item-id":N}.
+// the writable folder: {"gem-currency-id":N,"hint-item-id":N,"shuffle-item-id":N}, with
+// "grants":["<id>",...] once a one-time grant has been given (the grant's mark and the balances it
+// gave are then one write, so no kill can give it twice).
 //
 // Balances stay within 0 .. INT32_MAX: changes saturate at both ends. A missing file means all
 // balances are 0; a file that does not read is kept as "<file>.corrupt" and the balances start at 0.
@@ -13,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Balances {
  public:
@@ -27,6 +30,10 @@ class Balances {
   int get(const std::string& id) const;
   /// Adds `delta` (which may be negative), saturating; the new balance. Not yet persisted.
   int add(const std::string& id, std::int64_t delta);
+  /// Whether the one-time grant `id` has been given.
+  bool hasGrant(const std::string& id) const;
+  /// Marks the one-time grant `id` as given. Not yet persisted.
+  void addGrant(const std::string& id);
   /// Writes every balance; false when the write failed (it is then retried on later frames).
   bool persist();
 
@@ -38,4 +45,5 @@ class Balances {
 
   engine::DurableFile file_;
   std::array<int, 3> values_{};
+  std::vector<std::string> grants_;
 };

@@ -30,17 +30,25 @@ void IAPManager::notify(const std::string& balanceId, int balance, int amountAdd
   }
 }
 
-void IAPManager::change(const std::string& itemId, std::int64_t amount) {
+void IAPManager::change(const std::string& itemId, std::int64_t amount, bool persist) {
   const StoreItem* item = assets_->find(itemId);
   if (item == nullptr) return;
   const std::int64_t delta = amount * item->amount;
   const int before = balances_.get(item->goodId);
   const int after = balances_.add(item->goodId, delta);
-  balances_.persist();
+  if (persist) balances_.persist();
   notify(item->goodId, after, after - before);
 }
 
 void IAPManager::giveItem(const std::string& itemId, int amount) { change(itemId, amount); }
+
+bool IAPManager::giveOnce(const std::string& grantId, std::initializer_list<std::pair<const char*, int>> items) {
+  if (balances_.hasGrant(grantId)) return false;
+  balances_.addGrant(grantId);
+  for (const auto& [itemId, amount] : items) change(itemId, amount, /*persist=*/false);
+  balances_.persist();
+  return true;
+}
 
 void IAPManager::takeItem(const std::string& itemId, int amount) { change(itemId, -static_cast<std::int64_t>(amount)); }
 

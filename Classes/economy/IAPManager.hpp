@@ -11,8 +11,10 @@
 
 #include <engine/Ref.hpp>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 class IAPManager : public engine::Ref {
  public:
@@ -31,6 +33,9 @@ class IAPManager : public engine::Ref {
   virtual int getItemBalance(const std::string& itemId) const;
   /// Adds amount (times the contents for a pack) to the item's balance; unknown ids do nothing.
   virtual void giveItem(const std::string& itemId, int amount);
+  /// A one-time grant: gives each (item, amount) unless the grant `grantId` was given before, and
+  /// saves the balances with the grant's mark in one write; false (nothing given) when it was.
+  bool giveOnce(const std::string& grantId, std::initializer_list<std::pair<const char*, int>> items);
   /// Subtracts the same way, flooring at 0.
   virtual void takeItem(const std::string& itemId, int amount);
   /// One unit of a good or pack for its gem price; false (logged "IAPManager : ...") when the id
@@ -44,7 +49,7 @@ class IAPManager : public engine::Ref {
   GStoreAssets* getAssets() const { return assets_; }
 
  private:
-  void change(const std::string& itemId, std::int64_t amount);
+  void change(const std::string& itemId, std::int64_t amount, bool persist = true);
   void notify(const std::string& balanceId, int balance, int amountAdded);
 
   Balances balances_;

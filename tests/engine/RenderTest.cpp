@@ -445,7 +445,9 @@ TEST_F(RenderTest, TexelsOnWholePixelsAreExactAndOthersAreFiltered) {
     scene_->addChild(s);
     driver_.step();
     EXPECT_TRUE(near(at(11, 10), c.expected));
-    if (c.scale == 1 && c.x == 10) EXPECT_EQ(at(10, 10), kBlack);
+    if (c.scale == 1 && c.x == 10) {
+      EXPECT_EQ(at(10, 10), kBlack);
+    }
   }
 }
 

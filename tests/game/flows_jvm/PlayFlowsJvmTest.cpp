@@ -106,7 +106,9 @@ class PlayFlowsJvmTest : public gametest::GameFixture {
     service_.reset();
     library_.reset();
     GameFixture::TearDown();
-    if (expectNoViolations_) EXPECT_EQ(host.violations(), Json::array());
+    if (expectNoViolations_) {
+      EXPECT_EQ(host.violations(), Json::array());
+    }
     if (HasFailure()) std::fprintf(stderr, "host transcript:\n%s", host.printable().c_str());
   }
 

@@ -128,6 +128,34 @@ TEST_F(EconomyTest, BalancesSurviveARestartAndADamagedStoreIsKeptAside) {
   }
 }
 
+TEST_F(EconomyTest, AOneTimeGrantIsGivenWithItsMarkInOneWriteAndNeverAgain) {
+  {
+    auto economy = open();
+    const int writesBefore = writes(writable(Balances::FileName));
+    EXPECT_TRUE(economy->giveOnce("gift", {{IAPManager::GemId, 5}, {IAPManager::HintId, 1}, {IAPManager::ShuffleId, 1}}));
+    EXPECT_EQ(writes(writable(Balances::FileName)), writesBefore + 1);
+    EXPECT_EQ(readFile(writable(Balances::FileName)),
+              R"({"gem-currency-id":5,"grants":["gift"],"hint-item-id":1,"shuffle-item-id":1})");
+    EXPECT_EQ(log_, (std::vector<std::string>{"currency gem-currency-id 5 5", "good hint-item-id 1 1",
+                                              "good shuffle-item-id 1 1"}));
+  }
+  // A process killed after that write and before anything else: the next one gives nothing.
+  log_.clear();
+  auto economy = open();
+  EXPECT_FALSE(economy->giveOnce("gift", {{IAPManager::GemId, 5}}));
+  EXPECT_EQ(economy->getItemBalance(IAPManager::GemId), 5);
+  EXPECT_TRUE(log_.empty());
+  economy->giveItem(IAPManager::GemId, 1);  // other changes keep the mark
+  EXPECT_FALSE(open()->giveOnce("gift", {{IAPManager::GemId, 5}}));
+  EXPECT_TRUE(open()->giveOnce("another", {{IAPManager::HintId, 2}}));
+
+  for (const std::string damaged : {R"({"gem-currency-id":5,"grants":"gift"})", R"({"gem-currency-id":5,"grants":[1]})"}) {
+    writeFile(writable(Balances::FileName), damaged);
+    EXPECT_EQ(open()->getItemBalance(IAPManager::GemId), 0) << damaged;
+    EXPECT_EQ(readFile(writable(Balances::FileName) + ".corrupt"), damaged);
+  }
+}
+
 TEST_F(EconomyTest, ThePurchaseRaisesTheBalanceEventsInOrderAndReportsToAnalytics) {
   auto economy = std::make_unique<IAPManager>(writable(Balances::FileName), std::make_unique<GStoreEventHandler>());
   auto* events = engine::Director::getInstance()->getEventDispatcher();
