@@ -5,7 +5,7 @@
 // tests script. Each flow checks the screens, the saved game, the balances, the
 // analytics events and what the host received.
 
-#include "game/support/GameFixture.hpp"
+#include "game/support/JvmGameFixture.hpp"
 
 #include <support/JvmEnvironment.hpp>
 #include <support/ScriptedHost.hpp>
@@ -52,80 +52,19 @@
 namespace {
 
 using Json = nlohmann::json;
-constexpr float Frame = 1.0f / 60;
 
-class PlayFlowsJvmTest : public gametest::GameFixture {
+class PlayFlowsJvmTest : public gametest::JvmGameFixture {
  protected:
-  void startLibrary() override {
-    host.reset();
-    engine::Director::getInstance()->startAnimation();
-    engine::FileUtils::getInstance()->addSearchPath(std::string(ZO_SOURCE_DIR) + "/tests/game/flows_jvm/assets", true);
-  }
-  // The services as the start-up sets them up, the ads manager kept so that its ads can be
-  // destroyed when the test ends (the next test's ads take the same tags).
-  void provideServices() override {
-    auto analytics = std::make_shared<FirebaseAnalyticsManager>();
-    screens_ = std::make_shared<StackScreenManager>();
-    screenService_ = std::make_shared<AnalyticsScreenManager>(analytics, screens_);
-    service_ = std::make_shared<MultiAdsManager>(analytics, [this](std::string configuration) { return keep(std::move(configuration)); });
-    auto& locator = zo::core::ServiceLocator::impl_;
-    locator.provide<AnalyticsManager>(analytics);
-    locator.provide<ScreenManager>(screenService_);
-    locator.provide<AdsManager>(service_);
-    zo::core::noAwait(analytics->initialize());
-    ASSERT_TRUE(runUntil([&] { return analytics->isActive(); }, 2));
-    zo::core::noAwait(screenService_->initialize());
-    zo::core::noAwait(service_->initialize());
-    ASSERT_TRUE(runUntil([&] { return service_->isReady(); }, 5)) << "the package's networks start";
-    // Every full-screen ad has had its first load.
-    run(1.5);
-  }
-  zo::core::Task<std::shared_ptr<zo::services::IAdsManager>> keep(std::string configuration) {
-    library_ = co_await MultiAdsManager::makeDefaultManager(std::move(configuration));
-    co_return library_;
-  }
   void SetUp() override {
-    GameFixture::SetUp();
+    JvmGameFixture::SetUp();
     engine::FileUtils::getInstance()->addSearchPath(std::string(ZO_SOURCE_DIR) + "/tests/game/scenes/assets");
     from_ = 0;
   }
   void TearDown() override {
     GameScene::useSceneFileForTesting(GameScene::SceneFile);
-    zo::ads::MediationManager::getInstance().endPendingShow(zo::ads::AdResult::Failed);
-    // The screens leave (hiding the banner) before the ads go.
-    engine::Director::getInstance()->replaceScene(engine::Scene::create());
-    run(0.5);
-    if (library_) {
-      for (const auto& ad : std::initializer_list<std::shared_ptr<zo::ads::IAd>>{
-               library_->getBannerAd(), library_->getRectangleAd(), library_->getAppOpenAd(), library_->getInterstitialAd(),
-               library_->getRewardedInterstitialAd(), library_->getRewardedAd()}) {
-        ad->destroy();
-      }
-    }
-    run(0.2);
-    service_.reset();
-    library_.reset();
-    GameFixture::TearDown();
-    if (expectNoViolations_) {
-      EXPECT_EQ(host.violations(), Json::array());
-    }
-    if (HasFailure()) std::fprintf(stderr, "host transcript:\n%s", host.printable().c_str());
+    JvmGameFixture::TearDown();
   }
 
-  void run(double seconds) {
-    for (double t = 0; t < seconds; t += Frame) {
-      host.tick(Frame);
-      driver_->step();
-    }
-  }
-  bool runUntil(const std::function<bool()>& done, double seconds) {
-    for (double t = 0; t < seconds; t += Frame) {
-      if (done()) return true;
-      host.tick(Frame);
-      driver_->step();
-    }
-    return done();
-  }
   template <class T>
   T* waitFor(double seconds = 5) {
     T* found = nullptr;
@@ -145,11 +84,6 @@ class PlayFlowsJvmTest : public gametest::GameFixture {
         seconds);
     run(0.1);
     return found;
-  }
-  void tap(const std::string& name) {
-    ASSERT_TRUE(driver_->tapNode(name)) << name;
-    host.tick(0);
-    driver_->step();
   }
   void control(const char* name) {
     auto* button = dynamic_cast<engine::ControlButton*>(driver_->findByName(name));
@@ -175,14 +109,6 @@ class PlayFlowsJvmTest : public gametest::GameFixture {
 
   // What the host received since the test began (or since `mark()`).
   void mark() { from_ = static_cast<long long>(host.transcriptRaw().size()); }
-  std::vector<Json> events(const std::string& action) const {
-    std::vector<Json> found;
-    for (const Json& entry : host.sent("FirebaseAnalyticsBridgeLogEvent")) {
-      const Json event = Json::parse(entry.value("message", "{}"));
-      if (event.value("name", "") == action) found.push_back(event["parameters"]);
-    }
-    return found;
-  }
   std::vector<std::string> trackedScreens() const {
     std::vector<std::string> names;
     for (const Json& entry : host.sent("FirebaseAnalyticsBridgeTrackScreen")) names.push_back(entry.value("message", ""));
@@ -193,11 +119,6 @@ class PlayFlowsJvmTest : public gametest::GameFixture {
     return std::find(names.begin(), names.end(), name) != names.end();
   }
 
-  zo::testing::ScriptedHost host;
-  bool expectNoViolations_ = true;
-  std::shared_ptr<MultiAdsManager> service_;
-  std::shared_ptr<AnalyticsScreenManager> screenService_;
-  std::shared_ptr<zo::services::IAdsManager> library_;
   long long from_ = 0;
 };
 

@@ -5,7 +5,7 @@
 // bought with gems, a free hint for a rewarded video), and the feedback mail from the about
 // dialog and from the rate dialog's form, whose fields the host keeps apart.
 
-#include "game/support/GameFixture.hpp"
+#include "game/support/JvmGameFixture.hpp"
 
 #include <support/JvmEnvironment.hpp>
 #include <support/ScriptedHost.hpp>
@@ -43,70 +43,9 @@
 namespace {
 
 using Json = nlohmann::json;
-constexpr float Frame = 1.0f / 60;
 
-class MenuFlowsJvmTest : public gametest::GameFixture {
+class MenuFlowsJvmTest : public gametest::JvmGameFixture {
  protected:
-  void startLibrary() override {
-    host.reset();
-    engine::Director::getInstance()->startAnimation();
-    engine::FileUtils::getInstance()->addSearchPath(std::string(ZO_SOURCE_DIR) + "/tests/game/flows_jvm/assets", true);
-  }
-  // The services as the start-up sets them up; the ads manager is kept so that its ads can be
-  // destroyed when the test ends (the next test's ads take the same tags).
-  void provideServices() override {
-    auto analytics = std::make_shared<FirebaseAnalyticsManager>();
-    screens_ = std::make_shared<StackScreenManager>();
-    screenService_ = std::make_shared<AnalyticsScreenManager>(analytics, screens_);
-    service_ = std::make_shared<MultiAdsManager>(analytics, [this](std::string configuration) { return keep(std::move(configuration)); });
-    auto& locator = zo::core::ServiceLocator::impl_;
-    locator.provide<AnalyticsManager>(analytics);
-    locator.provide<ScreenManager>(screenService_);
-    locator.provide<AdsManager>(service_);
-    zo::core::noAwait(analytics->initialize());
-    ASSERT_TRUE(runUntil([&] { return analytics->isActive(); }, 2));
-    zo::core::noAwait(screenService_->initialize());
-    zo::core::noAwait(service_->initialize());
-    ASSERT_TRUE(runUntil([&] { return service_->isReady(); }, 5)) << "the package's networks start";
-    run(1.5);  // the rewarded ad's first load
-  }
-  zo::core::Task<std::shared_ptr<zo::services::IAdsManager>> keep(std::string configuration) {
-    library_ = co_await MultiAdsManager::makeDefaultManager(std::move(configuration));
-    co_return library_;
-  }
-  void TearDown() override {
-    zo::ads::MediationManager::getInstance().endPendingShow(zo::ads::AdResult::Failed);
-    engine::Director::getInstance()->replaceScene(engine::Scene::create());
-    run(0.5);
-    if (library_) {
-      for (const auto& ad : std::initializer_list<std::shared_ptr<zo::ads::IAd>>{
-               library_->getBannerAd(), library_->getRectangleAd(), library_->getAppOpenAd(), library_->getInterstitialAd(),
-               library_->getRewardedInterstitialAd(), library_->getRewardedAd()}) {
-        ad->destroy();
-      }
-    }
-    run(0.2);
-    service_.reset();
-    library_.reset();
-    GameFixture::TearDown();
-    EXPECT_EQ(host.violations(), Json::array());
-    if (HasFailure()) std::fprintf(stderr, "host transcript:\n%s", host.printable().c_str());
-  }
-
-  void run(double seconds) {
-    for (double t = 0; t < seconds; t += Frame) {
-      host.tick(Frame);
-      driver_->step();
-    }
-  }
-  bool runUntil(const std::function<bool()>& done, double seconds) {
-    for (double t = 0; t < seconds; t += Frame) {
-      if (done()) return true;
-      host.tick(Frame);
-      driver_->step();
-    }
-    return done();
-  }
   // The top dialog as T once it is fully shown.
   template <class T>
   T* waitFor(double seconds = 3) {
@@ -129,21 +68,6 @@ class MenuFlowsJvmTest : public gametest::GameFixture {
       run(0.5);
     }
   }
-  void tap(const std::string& name, engine::Node* from = nullptr) {
-    engine::Node* node = driver_->findByName(name, from);
-    ASSERT_NE(node, nullptr) << name;
-    ASSERT_TRUE(driver_->tapNode(node)) << name;
-    host.tick(0);
-    driver_->step();
-  }
-  std::vector<Json> events(const std::string& action) const {
-    std::vector<Json> found;
-    for (const Json& entry : host.sent("FirebaseAnalyticsBridgeLogEvent")) {
-      const Json event = Json::parse(entry.value("message", "{}"));
-      if (event.value("name", "") == action) found.push_back(event["parameters"]);
-    }
-    return found;
-  }
   // The mails the platform simulator received, as it keeps them.
   std::vector<Json> mails() const {
     std::vector<Json> found;
@@ -152,11 +76,6 @@ class MenuFlowsJvmTest : public gametest::GameFixture {
     }
     return found;
   }
-
-  zo::testing::ScriptedHost host;
-  std::shared_ptr<MultiAdsManager> service_;
-  std::shared_ptr<AnalyticsScreenManager> screenService_;
-  std::shared_ptr<zo::services::IAdsManager> library_;
 };
 
 TEST_F(MenuFlowsJvmTest, TheShopSellsAPackForGemsAndGivesAHintForARewardedVideo) {
