@@ -141,6 +141,15 @@ void GameData::resetGameData() {
   rearrangeType_ = 0;
 }
 
+void GameData::resetForTesting() {
+  resetGameData();
+  highScore_ = 0;
+  timeCombo_ = 0;
+  isCheckCombo_ = false;
+  comboCount_ = 0;
+  board_.clear();
+}
+
 void GameData::saveHighScore() {
   if (score_ <= highScore_) return;
   highScore_ = score_;

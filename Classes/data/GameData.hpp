@@ -63,6 +63,8 @@ class GameData : public Persistable {
   bool configLevelData();
   /// Level 1, score 0, time 500, no board, mode 0; the high score and combo state stay.
   void resetGameData();
+  /// The saved game of a fresh install: `resetGameData()`, and no high score, combo or tiles.
+  void resetForTesting();
   /// When the score beats the high score: keeps it and submits it to the leaderboard.
   void saveHighScore();
 

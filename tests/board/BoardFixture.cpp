@@ -46,13 +46,7 @@ void BoardFixture::SetUp() {
   settings->initialize();
   settings_ = settings;
 
-  GameData* data = GameData::getInstance();
-  data->resetGameData();
-  data->setHighScore(0);
-  data->setTimeCombo(0);
-  data->setIsCheckCombo(false);
-  data->setComboCount(0);
-  data->setBoard({});
+  GameData::getInstance()->resetForTesting();
 
   auto* scene = engine::Scene::create();
   screen_ = RecordingGameScene::create();

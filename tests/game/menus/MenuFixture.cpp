@@ -1,5 +1,7 @@
 #include "game/menus/MenuFixture.hpp"
 
+#include "game/support/GameDriver.hpp"
+
 #include "analytics/AnalyticsScreenManager.hpp"
 #include "analytics/StackScreenManager.hpp"
 #include "common/LanguageSwitcher.hpp"
@@ -23,27 +25,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
-
 namespace menustest {
-
-std::vector<std::string> RecordingAnalytics::actions() const {
-  std::vector<std::string> out;
-  for (const auto& event : events) {
-    auto text = [&](const char* key) -> std::string {
-      auto found = event.find(key);
-      if (found == event.end()) return "";
-      if (auto* s = std::get_if<std::string>(&found->second)) return *s;
-      return "";
-    };
-    std::string line = text("action");
-    for (const char* key : {"result", "button_name"}) {
-      if (!text(key).empty()) line += " " + text(key);
-    }
-    out.push_back(line);
-  }
-  return out;
-}
 
 namespace {
 
@@ -64,14 +46,8 @@ TestApplication& application() {
 
 void MenuFixture::SetUp() {
   driver_ = std::make_unique<engine::testing::Driver>();
-  writable_ = std::filesystem::temp_directory_path() / ("menus-test-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(writable_);
-  std::filesystem::create_directories(writable_);
-  driver_->setResourceRoot(std::string(ZO_RESOURCES_DIR) + "/");
-  driver_->setWritablePath(writable_.string());
-  driver_->setContentScale(2);
-  driver_->setClock(1700000000.0);
-  driver_->seedRandom(1);
+  writable_ = gametest::freshProcessFolder("menus-test");
+  gametest::prepareDriver(*driver_, writable_);
   application().clearOpenedURLs();
 
   plugins_ = std::make_unique<zo::testing::FakePluginManager>();
@@ -90,7 +66,7 @@ void MenuFixture::SetUp() {
   GameData::getInstance()->setHighScore(0);
   setBalances(0, 0, 0);
 
-  analytics_ = std::make_shared<RecordingAnalytics>();
+  analytics_ = std::make_shared<gametest::RecordingAnalytics>();
   stack_ = std::make_shared<StackScreenManager>();
   ads_ = std::make_shared<gametest::FakeAdsManager>();
   zo::core::ServiceLocator::impl_.getService<AnalyticsManager>() = analytics_;

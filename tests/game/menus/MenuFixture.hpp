@@ -7,7 +7,7 @@
 // support (rewarded shows end when the test answers them).
 
 #include "game/support/FakeAdsManager.hpp"
-#include "analytics/AnalyticsManager.hpp"
+#include "game/support/RecordingAnalytics.hpp"
 #include "managers/GPreferences.hpp"
 
 #include <support/FakePluginManager.hpp>
@@ -33,21 +33,6 @@ class StackScreenManager;
 
 namespace menustest {
 
-class RecordingAnalytics final : public AnalyticsManager {
- public:
-  zo::core::Task<void> initialize() override { co_return; }
-  void destroy() override {}
-  void setEnabled(bool) override {}
-  void setUserProperty(const std::string&, const std::string&) override {}
-  void trackScreen(const std::string& name) override { screens.push_back(name); }
-  void trackConversion(const track::Conversion& conversion) override { events.push_back({{"action", std::string(conversion.name)}}); }
-  void trackEvent(const Parameters& parameters) override { events.push_back(parameters); }
-  /// "action" of each event, with its "result" or "button_name" when it has one.
-  std::vector<std::string> actions() const;
-  std::vector<std::string> screens;
-  std::vector<Parameters> events;
-};
-
 class MenuFixture : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -68,7 +53,7 @@ class MenuFixture : public ::testing::Test {
 
   std::unique_ptr<engine::testing::Driver> driver_;
   std::unique_ptr<zo::testing::FakePluginManager> plugins_;
-  std::shared_ptr<RecordingAnalytics> analytics_;
+  std::shared_ptr<gametest::RecordingAnalytics> analytics_;
   std::shared_ptr<StackScreenManager> stack_;
   std::shared_ptr<gametest::FakeAdsManager> ads_;
   std::filesystem::path writable_;

@@ -1,4 +1,5 @@
 #include "ServicesFixture.hpp"
+#include "game/support/RecordingAnalytics.hpp"
 
 #include "analytics/AnalyticsScreenManager.hpp"
 #include "analytics/AnalyticsUtils.hpp"
@@ -21,7 +22,7 @@ namespace {
 
 using servicestest::ServicesFixture;
 using Parameters = AnalyticsManager::Parameters;
-using servicestest::RecordingAnalytics;
+using gametest::RecordingAnalytics;
 
 class AnalyticsTest : public ServicesFixture {};
 

@@ -1,4 +1,5 @@
 #include "ServicesFixture.hpp"
+#include "game/support/RecordingAnalytics.hpp"
 
 #include "economy/IAPManager.hpp"
 
@@ -163,7 +164,7 @@ TEST_F(EconomyTest, ThePurchaseRaisesTheBalanceEventsInOrderAndReportsToAnalytic
   for (const char* name : {GStoreEventHandler::CurrencyBalanceChanged, GStoreEventHandler::ItemBalanceChanged}) {
     events->addCustomEventListener(name, [&seen, name](engine::EventCustom*) { seen.push_back(name); });
   }
-  auto analytics = std::make_shared<servicestest::RecordingAnalytics>();
+  auto analytics = std::make_shared<gametest::RecordingAnalytics>();
   zo::core::ServiceLocator::impl_.provide<AnalyticsManager>(analytics);
   economy->giveItem(IAPManager::GemId, 15);
   economy->buyItem("shuffle_pack_1_item_id");  // 20 gems: refused, no event

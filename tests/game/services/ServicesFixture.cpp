@@ -17,13 +17,7 @@ void ServicesFixture::SetUp() {
   settings_->initialize();
   GameServiceController::getInstance()->resetForTesting();
   NotificationAgent::getInstance()->resetForTesting();
-  auto* data = GameData::getInstance();
-  data->resetGameData();
-  data->setHighScore(0);
-  data->setTimeCombo(0.0f);
-  data->setIsCheckCombo(false);
-  data->setComboCount(0);
-  data->setBoard({});
+  GameData::getInstance()->resetForTesting();
 }
 
 void ServicesFixture::TearDown() {

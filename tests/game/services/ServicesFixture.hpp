@@ -5,33 +5,15 @@
 
 #include "zo/data/DataFixture.hpp"
 
-#include "analytics/AnalyticsManager.hpp"
 #include "managers/GPreferences.hpp"
 
 #include <support/FakePluginManager.hpp>
 
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace servicestest {
 
 struct Settings final : GPreferences {};
-
-// Records what reaches the analytics service.
-class RecordingAnalytics final : public AnalyticsManager {
- public:
-  zo::core::Task<void> initialize() override { co_return; }
-  void destroy() override {}
-  void setEnabled(bool) override {}
-  void setUserProperty(const std::string&, const std::string&) override {}
-  void trackScreen(const std::string& name) override { screens.push_back(name); }
-  void trackConversion(const track::Conversion& conversion) override { events.push_back({{"action", std::string(conversion.name)}}); }
-  void trackEvent(const Parameters& parameters) override { events.push_back(parameters); }
-  std::vector<std::string> screens;
-  std::vector<Parameters> events;
-};
-
 
 class ServicesFixture : public datatest::DataFixture {
  protected:

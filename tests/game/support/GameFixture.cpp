@@ -1,5 +1,7 @@
 #include "game/support/GameFixture.hpp"
 
+#include "game/support/GameDriver.hpp"
+
 #include "ads/AdsManager.hpp"
 #include "analytics/AnalyticsScreenManager.hpp"
 #include "analytics/StackScreenManager.hpp"
@@ -28,42 +30,7 @@
 #include <engine/Scene.hpp>
 #include <engine/TransitionScene.hpp>
 
-#include <unistd.h>
-
-#include <variant>
-
 namespace gametest {
-
-void RecordingAnalytics::trackEvent(const Parameters& parameters) {
-  Event event;
-  for (const auto& [key, value] : parameters) {
-    std::visit(
-        [&](const auto& v) {
-          using V = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<V, std::string>) {
-            event[key] = v;
-          } else {
-            event[key] = std::to_string(v);
-          }
-        },
-        value);
-  }
-  events.push_back(event);
-}
-
-std::vector<RecordingAnalytics::Event> RecordingAnalytics::of(const std::string& action) const {
-  std::vector<Event> found;
-  for (const Event& event : events) {
-    if (event.at("action") == action) found.push_back(event);
-  }
-  return found;
-}
-
-std::vector<std::string> RecordingAnalytics::actions() const {
-  std::vector<std::string> found;
-  for (const Event& event : events) found.push_back(event.at("action"));
-  return found;
-}
 
 GameFixture::GameFixture() = default;
 
@@ -90,15 +57,8 @@ void GameFixture::provideServices() {
 
 void GameFixture::SetUp() {
   driver_ = std::make_unique<engine::testing::Driver>();
-  // One folder per process (the economy keeps the path it first saw), emptied for each test.
-  writable_ = std::filesystem::temp_directory_path() / ("game-test-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(writable_);
-  std::filesystem::create_directories(writable_);
-  driver_->setResourceRoot(std::string(ZO_RESOURCES_DIR) + "/");
-  driver_->setWritablePath(writable_.string());
-  driver_->setContentScale(2);
-  driver_->setClock(1700000000.0);
-  driver_->seedRandom(1);
+  writable_ = freshProcessFolder("game-test");
+  prepareDriver(*driver_, writable_);
   startLibrary();
 
   settings_ = std::make_unique<Settings>();
@@ -112,13 +72,7 @@ void GameFixture::SetUp() {
   LevelData::getInstance()->initialize("leveldata.json");
   provideServices();
 
-  GameData* data = GameData::getInstance();
-  data->resetGameData();
-  data->setHighScore(0);
-  data->setTimeCombo(0);
-  data->setIsCheckCombo(false);
-  data->setComboCount(0);
-  data->setBoard({});
+  GameData::getInstance()->resetForTesting();
   setBalances(0, 0, 0);
   GameScene::_numLose = 0;
 

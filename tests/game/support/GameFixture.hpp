@@ -7,8 +7,8 @@
 // real screen stack, and the scripted ads service), and an empty running scene. Unit tests run the
 // library over the fake plugin manager; a jvm test starts its own library and services instead.
 
-#include "analytics/AnalyticsManager.hpp"
 #include "game/support/FakeAdsManager.hpp"
+#include "game/support/RecordingAnalytics.hpp"
 #include "managers/GPreferences.hpp"
 
 #include <engine/testing/Driver.hpp>
@@ -34,26 +34,6 @@ class Dialog;
 class StackScreenManager;
 
 namespace gametest {
-
-// Records what reaches the analytics service: screens, and events and conversions as text maps.
-class RecordingAnalytics final : public AnalyticsManager {
- public:
-  using Event = std::map<std::string, std::string>;
-  zo::core::Task<void> initialize() override { co_return; }
-  void destroy() override {}
-  void setEnabled(bool) override {}
-  void setUserProperty(const std::string&, const std::string&) override {}
-  void trackScreen(const std::string& name) override { screens.push_back(name); }
-  void trackConversion(const track::Conversion& conversion) override { events.push_back({{"action", conversion.name}}); }
-  void trackEvent(const Parameters& parameters) override;
-  /// The events of one action, in order.
-  std::vector<Event> of(const std::string& action) const;
-  /// Every event's action, in order.
-  std::vector<std::string> actions() const;
-
-  std::vector<std::string> screens;
-  std::vector<Event> events;
-};
 
 class GameFixture : public ::testing::Test {
  protected:
