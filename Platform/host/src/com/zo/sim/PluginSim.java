@@ -24,9 +24,19 @@ public abstract class PluginSim {
     private final CopyOnWriteArrayList<String> prefixes = new CopyOnWriteArrayList<>();
     private final JsonArray log = new JsonArray();
     private JsonObject knobs = new JsonObject();
+    private final double answerDelay;
 
     protected PluginSim(String name, String... prefixes) {
+        this(name, 0, prefixes);
+    }
+
+    /**
+     * A simulator whose asynchronous answers take `answerDelay` host seconds unless its knob
+     * "delay" says otherwise.
+     */
+    protected PluginSim(String name, double answerDelay, String... prefixes) {
         this.name = name;
+        this.answerDelay = answerDelay;
         Collections.addAll(this.prefixes, prefixes);
     }
 
@@ -52,9 +62,12 @@ public abstract class PluginSim {
         return "";
     }
 
-    /** Host seconds before an asynchronous answer is delivered: knob "delay", else 0. */
+    /**
+     * Host seconds before an asynchronous answer is delivered: knob "delay", else the delay the
+     * simulator was made with (0 unless it names one).
+     */
     protected double answerDelay(Call call) {
-        return knobNumber("delay", 0);
+        return knobNumber("delay", answerDelay);
     }
 
     /** How answers and events travel: knob "delivery" ("queued", "inline", "ui", "thread"). */

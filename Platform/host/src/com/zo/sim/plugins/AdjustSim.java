@@ -23,7 +23,7 @@ public final class AdjustSim extends PluginSim {
     private int dropped;
 
     public AdjustSim() {
-        super("Adjust", "AdjustBridge");
+        super("Adjust", 0.1, "AdjustBridge");
     }
 
     @Override
@@ -64,11 +64,6 @@ public final class AdjustSim extends PluginSim {
             default:
                 return "";
         }
-    }
-
-    @Override
-    protected double answerDelay(Call call) {
-        return knobNumber("delay", 0.1);
     }
 
     @Override

@@ -34,7 +34,7 @@ public final class FacebookSim extends PluginSim {
     private final JsonArray shares = new JsonArray();
 
     public FacebookSim() {
-        super("Facebook", "FacebookBridge");
+        super("Facebook", 0.3, "FacebookBridge");
     }
 
     @Override
@@ -157,11 +157,6 @@ public final class FacebookSim extends PluginSim {
 
     private synchronized void setLoggedIn(boolean value) {
         loggedIn = value;
-    }
-
-    @Override
-    protected double answerDelay(Call call) {
-        return knobNumber("delay", 0.3);
     }
 
     @Override

@@ -18,7 +18,7 @@ public final class FirebaseAnalyticsSim extends PluginSim {
     private final JsonObject userProperties = new JsonObject();
 
     public FirebaseAnalyticsSim() {
-        super("FirebaseAnalytics", "FirebaseAnalyticsBridge");
+        super("FirebaseAnalytics", 0.1, "FirebaseAnalyticsBridge");
     }
 
     @Override
@@ -56,11 +56,6 @@ public final class FirebaseAnalyticsSim extends PluginSim {
             default:
                 return "";
         }
-    }
-
-    @Override
-    protected double answerDelay(Call call) {
-        return knobNumber("delay", 0.1);
     }
 
     @Override

@@ -15,7 +15,7 @@ public final class FirebaseCrashlyticsSim extends PluginSim {
     private boolean initialized;
 
     public FirebaseCrashlyticsSim() {
-        super("FirebaseCrashlytics", "FirebaseCrashlyticsBridge");
+        super("FirebaseCrashlytics", 0.1, "FirebaseCrashlyticsBridge");
     }
 
     @Override
@@ -37,11 +37,6 @@ public final class FirebaseCrashlyticsSim extends PluginSim {
             default:
                 return "";
         }
-    }
-
-    @Override
-    protected double answerDelay(Call call) {
-        return knobNumber("delay", 0.1);
     }
 
     @Override

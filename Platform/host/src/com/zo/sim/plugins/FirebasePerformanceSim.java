@@ -22,7 +22,7 @@ public final class FirebasePerformanceSim extends PluginSim {
     private final JsonObject traces = new JsonObject();
 
     public FirebasePerformanceSim() {
-        super("FirebasePerformance", "FirebasePerformanceBridge", TRACE_PREFIX);
+        super("FirebasePerformance", 0.1, "FirebasePerformanceBridge", TRACE_PREFIX);
     }
 
     @Override
@@ -104,11 +104,6 @@ public final class FirebasePerformanceSim extends PluginSim {
     private synchronized boolean isCollecting() {
         if (dataCollection == null) dataCollection = knobBool("dataCollection", true);
         return dataCollection;
-    }
-
-    @Override
-    protected double answerDelay(Call call) {
-        return knobNumber("delay", 0.1);
     }
 
     @Override

@@ -27,7 +27,7 @@ public final class FirebaseRemoteConfigSim extends PluginSim {
     private int fetches;
 
     public FirebaseRemoteConfigSim() {
-        super("FirebaseRemoteConfig", "FirebaseRemoteConfigBridge");
+        super("FirebaseRemoteConfig", 0.1, "FirebaseRemoteConfigBridge");
     }
 
     @Override
@@ -106,11 +106,6 @@ public final class FirebaseRemoteConfigSim extends PluginSim {
         } catch (NumberFormatException e) {
             return null;
         }
-    }
-
-    @Override
-    protected double answerDelay(Call call) {
-        return knobNumber("delay", 0.1);
     }
 
     @Override
