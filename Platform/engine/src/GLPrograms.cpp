@@ -163,6 +163,8 @@ GLuint compileShader(GLenum type, const std::string& text) {
 
 }  // namespace
 
+const char* GLProgram::positionTextureColorVertex() { return kDefaultVertex; }
+
 GLProgram* GLProgram::createWithByteArrays(const std::string& vertexSource, const std::string& fragmentSource) {
   return createWithInit<GLProgram>([&](GLProgram* p) {
     if (!p->initWithByteArrays(vertexSource, fragmentSource)) {

@@ -39,6 +39,10 @@ class GLProgram : public Ref {
     std::vector<float> values;
   };
 
+  /// The vertex text of the built-in textured programs: the position through the projection,
+  /// the colour and the texture coordinates passed on (v_fragmentColor, v_texCoord). A program
+  /// that only changes how a texel is coloured pairs its fragment text with it.
+  static const char* positionTextureColorVertex();
   /// Compiled and linked; null (and an assertion line) when compilation fails.
   static GLProgram* createWithByteArrays(const std::string& vertexSource, const std::string& fragmentSource);
   GLProgram() = default;

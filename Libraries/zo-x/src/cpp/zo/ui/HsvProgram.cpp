@@ -1,26 +1,11 @@
 #include <zo/ui/HsvProgram.hpp>
 #include <zo/ui/ShaderManager.hpp>
 
+#include <engine/GLProgram.hpp>
+
 namespace zo {
 
-const char* hsvVertexShader() {
-  return R"(attribute vec4 a_position;
-attribute vec2 a_texCoord;
-attribute vec4 a_color;
-#ifdef GL_ES
-varying lowp vec4 v_fragmentColor;
-varying mediump vec2 v_texCoord;
-#else
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
-#endif
-void main() {
-  gl_Position = u_PMatrix * a_position;
-  v_fragmentColor = a_color;
-  v_texCoord = a_texCoord;
-}
-)";
-}
+const char* hsvVertexShader() { return engine::GLProgram::positionTextureColorVertex(); }
 
 const char* hsvFragmentShader() {
   return R"(#ifdef GL_ES
