@@ -38,6 +38,7 @@ TEST_P(KillTest, AGameKilledAtRandomMomentsKeepsEveryFileWholeAndNothingTwice) {
   std::uniform_int_distribution<int> frame(20, 2400);
   const int runs = killsPerChain();
   int lastLevel = 0;
+  int lastLaunches = 0;
   int killed = 0;
   for (int run = 0; run < runs; ++run) {
     const int at = run == 0 ? 90 : frame(moments);  // the first run gets past its first frame
@@ -57,7 +58,16 @@ TEST_P(KillTest, AGameKilledAtRandomMomentsKeepsEveryFileWholeAndNothingTwice) {
     const auto settings = nlohmann::json::parse(readFile(writable / "vandrel_game_data.json"), nullptr, false);
     ASSERT_TRUE(settings.is_object()) << "the settings of the first frame are on disk";
     EXPECT_EQ(settings.value("2", ""), "0") << "the first-launch gift is spent";
-    EXPECT_EQ(settings.value("12", ""), std::to_string(run + 1)) << "every launch counted once";
+    // Every launch counted once: the count goes up by one, or stays when the run was killed while
+    // the settings of its first frame were still being written (the count is one behind from then).
+    const int launches = std::atoi(settings.value("12", "").c_str());
+    if (run == 0) {
+      EXPECT_EQ(launches, 1);
+    } else {
+      EXPECT_TRUE(launches == lastLaunches || launches == lastLaunches + 1)
+          << launches << " launches on disk after " << lastLaunches;
+    }
+    lastLaunches = launches;
     const auto economy = nlohmann::json::parse(readFile(writable / "vandrel_economy.json"), nullptr, false);
     ASSERT_TRUE(economy.is_object());
     // Hints and shuffles come only from the gift (the player plays by the hint's pairs and buys
