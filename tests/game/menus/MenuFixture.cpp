@@ -85,6 +85,8 @@ void MenuFixture::TearDown() {
   ads_->settle();
   for (const auto& tag : host().pending()) host().answer(tag, "false");
   driver_.reset();
+  // A screen that went with the engine may have asked for a show on its way out.
+  ads_->settle();
   zo::core::ServiceLocator::impl_.getService<AnalyticsManager>().reset();
   zo::core::ServiceLocator::impl_.getService<ScreenManager>().reset();
   zo::core::ServiceLocator::impl_.getService<AdsManager>().reset();
