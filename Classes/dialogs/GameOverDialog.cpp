@@ -3,7 +3,6 @@
 #include "data/GameData.hpp"
 #include "dialogs/AdFlows.hpp"
 #include "dialogs/PlayDialogs.hpp"
-#include "dialogs/PopupDialog.hpp"
 #include "dialogs/ReviveDialog.hpp"
 #include "managers/GameSettings.hpp"
 #include "scenes/BoosterScene.hpp"
@@ -45,7 +44,6 @@ bool GameOverDialog::init() {
   // Only its buttons close it: a tap outside would leave the play screen without a clock.
   setIgnoreTouchOutside(true);
   adsManager_ = ad_flow::service();
-  aliveToken_ = std::make_shared<bool>(true);
   return true;
 }
 
@@ -67,7 +65,7 @@ void GameOverDialog::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 
 void GameOverDialog::onRematchButtonPressed() {
   play_dialogs::playClick();
-  if (isWatchingAd_ || !isActive()) return;
+  if (!isIdle()) return;
   GameData* data = GameData::getInstance();
   data->saveHighScore();
   data->save(GameData::FileName);
@@ -91,10 +89,8 @@ void GameOverDialog::onRematchButtonPressed() {
 
 void GameOverDialog::onWatchAdsButtonPressed() {
   play_dialogs::playClick();
-  if (isWatchingAd_ || !isActive()) return;
-  isWatchingAd_ = true;
-  ad_flow::rewarded(
-      adsManager_, aliveToken_,
+  if (!isIdle()) return;
+  watchRewardedAd(
       [this] {
         addDialogDidHideCallback(
             [](zo::ui::Dialog*) {
@@ -108,16 +104,7 @@ void GameOverDialog::onWatchAdsButtonPressed() {
         hide();
       },
       [this] {
-        addDialogDidHideCallback(
-            [](zo::ui::Dialog*) {
-              PopupDialog* box = play_dialogs::showFailureBox();
-              if (box) {
-                box->addDialogDidHideCallback([](zo::ui::Dialog*) { showGameOver(); }, 0);
-              } else {
-                showGameOver();
-              }
-            },
-            0);
+        addDialogDidHideCallback([](zo::ui::Dialog*) { play_dialogs::showFailureBoxThen(showGameOver); }, 0);
         hide();
       });
 }

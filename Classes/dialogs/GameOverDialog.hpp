@@ -1,24 +1,22 @@
 #pragma once
 
-#include "dialogs/DialogBase.hpp"
+#include "dialogs/RewardedAdDialog.hpp"
 
 #include <engine/MemberVariableAssigner.hpp>
 #include <engine/NodeLoaderListener.hpp>
 #include <engine/SelectorResolver.hpp>
 
-#include <memory>
 
 namespace engine {
 class Text;
 }
-class AdsManager;
 
 /// The time-out dialog of the first and second time-out in a row. A rewarded ad watched to the
 /// end continues the level with 110 s on a new play screen; a failed one shows the message box
 /// and then a fresh game-over dialog. Rematch keeps the high score (saved at once) and leads,
 /// after an interstitial, to the revive dialog. Taps outside are ignored; rematch acts only while
 /// the dialog is shown, and nothing but the click sound happens while its ad runs.
-class GameOverDialog : public DialogBase,
+class GameOverDialog : public RewardedAdDialog,
                        public engine::NodeLoaderListener,
                        public engine::MemberVariableAssigner,
                        public engine::SelectorResolver {
@@ -57,7 +55,4 @@ class GameOverDialog : public DialogBase,
   engine::Node* adsNode_ = nullptr;
   engine::Node* bgNode_ = nullptr;
   engine::Node* rectTop_ = nullptr;
-  std::shared_ptr<bool> aliveToken_;
-  std::shared_ptr<AdsManager> adsManager_;
-  bool isWatchingAd_ = false;
 };

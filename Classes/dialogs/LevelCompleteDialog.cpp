@@ -4,7 +4,6 @@
 #include "data/GameData.hpp"
 #include "dialogs/AdFlows.hpp"
 #include "dialogs/PlayDialogs.hpp"
-#include "dialogs/PopupDialog.hpp"
 #include "economy/IAPManager.hpp"
 #include "game-service/GAchievement.hpp"
 #include "managers/GameSettings.hpp"
@@ -42,8 +41,6 @@ LevelCompleteDialog* LevelCompleteDialog::create() { return engine::createDefaul
 bool LevelCompleteDialog::init() {
   if (!DialogBase::init()) return false;
   setIgnoreTouchOutside(true);
-  isWatchingAd_ = false;
-  aliveToken_ = std::make_shared<bool>(true);
   adsManager_ = ad_flow::service();
   return true;
 }
@@ -112,7 +109,7 @@ void LevelCompleteDialog::resume() { DialogBase::resume(); }
 
 void LevelCompleteDialog::onBtnNextLevelPress() {
   play_dialogs::playClick();
-  if (isWatchingAd_ || !isActive()) return;
+  if (!isIdle()) return;
   hide();
   GAchievement::getInstance()->checkAchievement(static_cast<int>(AchievementType::Balances));
   BoosterScene::openScene();
@@ -120,10 +117,8 @@ void LevelCompleteDialog::onBtnNextLevelPress() {
 
 void LevelCompleteDialog::onWatchAdsButtonPressed() {
   play_dialogs::playClick();
-  if (isWatchingAd_ || !isActive()) return;
-  isWatchingAd_ = true;
-  ad_flow::rewarded(
-      adsManager_, aliveToken_,
+  if (!isIdle()) return;
+  watchRewardedAd(
       [this] {
         AnalyticsUtils::trackEvent(RewardEvent{"reward_done", IAPManager::GemId, RewardGems});
         GAchievement::getInstance()->checkAchievement(static_cast<int>(AchievementType::Balances));
@@ -135,7 +130,7 @@ void LevelCompleteDialog::onWatchAdsButtonPressed() {
         const Booking booking = booking_.value_or(Booking{});
         addDialogDidHideCallback(
             [booking](zo::ui::Dialog*) {
-              auto again = [booking] {
+              play_dialogs::showFailureBoxThen([booking] {
                 LevelCompleteDialog* dialog = openNode(booking);
                 ENGINE_ASSERT(dialog != nullptr, "the level-complete dialog's scene file gives the dialog");
                 if (dialog) {
@@ -143,17 +138,10 @@ void LevelCompleteDialog::onWatchAdsButtonPressed() {
                 } else {
                   BoosterScene::openScene();
                 }
-              };
-              PopupDialog* box = play_dialogs::showFailureBox();
-              if (box) {
-                box->addDialogDidHideCallback([again](zo::ui::Dialog*) { again(); }, 0);
-              } else {
-                again();
-              }
+              });
             },
             0);
         hide();
-        isWatchingAd_ = false;
       });
 }
 

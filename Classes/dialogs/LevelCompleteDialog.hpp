@@ -1,19 +1,17 @@
 #pragma once
 
-#include "dialogs/DialogBase.hpp"
+#include "dialogs/RewardedAdDialog.hpp"
 
 #include <engine/MemberVariableAssigner.hpp>
 #include <engine/NodeLoaderListener.hpp>
 #include <engine/SelectorResolver.hpp>
 
-#include <memory>
 #include <optional>
 
 namespace engine {
 class Label;
 class Text;
 }  // namespace engine
-class AdsManager;
 
 /// The level won: on entering it books the win into the saved game (time bonus, achievements,
 /// high score, next level and its mode, saved board cleared, file saved) and shows the level, the
@@ -21,7 +19,7 @@ class AdsManager;
 /// screen; a rewarded ad gives 10 gems, or, when it fails, the message box and then this dialog
 /// again with the same figures and nothing booked a second time. Taps outside are ignored, and
 /// nothing but the click sound happens while the ad runs.
-class LevelCompleteDialog : public DialogBase,
+class LevelCompleteDialog : public RewardedAdDialog,
                             public engine::NodeLoaderListener,
                             public engine::MemberVariableAssigner,
                             public engine::SelectorResolver {
@@ -85,8 +83,5 @@ class LevelCompleteDialog : public DialogBase,
   engine::Text* shuffleItem_ = nullptr;
   engine::Node* bgNode_ = nullptr;
   engine::Node* rectTop_ = nullptr;
-  bool isWatchingAd_ = false;
   std::optional<Booking> booking_;
-  std::shared_ptr<bool> aliveToken_;
-  std::shared_ptr<AdsManager> adsManager_;
 };

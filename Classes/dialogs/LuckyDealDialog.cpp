@@ -25,7 +25,6 @@ LuckyDealDialog* LuckyDealDialog::create(const TrialLuckyDeal& deal) {
 bool LuckyDealDialog::initWithParams(const TrialLuckyDeal& deal) {
   DialogBase::init();
   deal_ = deal;
-  aliveToken_ = std::make_shared<bool>(true);
   adsManager_ = ad_flow::service();
   zo::set<LuckyDealOffered>(true);
   play_dialogs::addBlackLayer(this);
@@ -35,10 +34,6 @@ bool LuckyDealDialog::initWithParams(const TrialLuckyDeal& deal) {
       },
       0);
   return true;
-}
-
-void LuckyDealDialog::onClickedOutside() {
-  if (!isWatchingAd_) DialogBase::onClickedOutside();
 }
 
 LuckyDealDialog* LuckyDealDialog::setCallBack(const std::function<void()>& callback) {
@@ -57,10 +52,7 @@ void LuckyDealDialog::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 
 void LuckyDealDialog::onWatchAdButtonPressed() {
   play_dialogs::playClick();
-  if (isWatchingAd_) return;
-  isWatchingAd_ = true;
-  ad_flow::rewarded(
-      adsManager_, aliveToken_,
+  watchRewardedAd(
       [this] {
         hide();
         if (callBack_) callBack_();
@@ -68,7 +60,6 @@ void LuckyDealDialog::onWatchAdButtonPressed() {
       [this] {
         // One message box per failure, shown when the offer closes.
         addDialogDidHideCallback([](zo::ui::Dialog*) { play_dialogs::showFailureBox(); }, 0);
-        isWatchingAd_ = false;
       });
 }
 
@@ -78,7 +69,7 @@ void LuckyDealDialog::onTrialButtonPressed() { decline(); }
 
 void LuckyDealDialog::decline() {
   play_dialogs::playClick();
-  if (!isWatchingAd_ && isActive()) hide();
+  if (isIdle()) hide();
 }
 
 bool LuckyDealDialog::onAssignMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

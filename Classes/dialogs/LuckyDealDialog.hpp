@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/DialogBase.hpp"
+#include "dialogs/RewardedAdDialog.hpp"
 
 #include <engine/MemberVariableAssigner.hpp>
 #include <engine/NodeLoaderListener.hpp>
@@ -8,12 +8,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 namespace zo::detail {
 class ButtonEx;
 }
-class AdsManager;
 class MultilingualLabel;
 
 /// 0: the free trial; any other value: the offer for a rewarded ad.
@@ -24,7 +22,7 @@ using TrialLuckyDeal = std::int32_t;
 /// rewarded ad watched to the end. Making one marks the deal offered (data item 16). A failed ad
 /// queues one message box for the dialog's hiding. While an ad runs, the other buttons and a tap
 /// outside are ignored.
-class LuckyDealDialog : public DialogBase,
+class LuckyDealDialog : public RewardedAdDialog,
                         public engine::NodeLoaderListener,
                         public engine::MemberVariableAssigner,
                         public engine::SelectorResolver {
@@ -36,7 +34,6 @@ class LuckyDealDialog : public DialogBase,
   static LuckyDealDialog* create(const TrialLuckyDeal& deal);
 
   virtual bool initWithParams(const TrialLuckyDeal& deal);
-  void onClickedOutside() override;
 
   LuckyDealDialog* setCallBack(const std::function<void()>& callback);
   void onWatchAdButtonPressed();
@@ -59,7 +56,4 @@ class LuckyDealDialog : public DialogBase,
   zo::detail::ButtonEx* watchButton_ = nullptr;
   zo::detail::ButtonEx* noButton_ = nullptr;
   std::function<void()> callBack_;
-  std::shared_ptr<bool> aliveToken_;
-  std::shared_ptr<AdsManager> adsManager_;
-  bool isWatchingAd_ = false;
 };

@@ -30,13 +30,8 @@ bool LuckyGiftDialog::init() {
         dialog->setPosition(engine::Vec2((window.width - size.width) / 2, (window.height - size.height) / 2));
       },
       0);
-  aliveToken_ = std::make_shared<bool>(true);
   adsManager_ = ad_flow::service();
   return true;
-}
-
-void LuckyGiftDialog::onClickedOutside() {
-  if (!isWatchingAd_) DialogBase::onClickedOutside();
 }
 
 LuckyGiftDialog* LuckyGiftDialog::setCallBack(const std::function<void()>& callback) {
@@ -46,23 +41,17 @@ LuckyGiftDialog* LuckyGiftDialog::setCallBack(const std::function<void()>& callb
 
 void LuckyGiftDialog::onWatchAdButtonPressed() {
   play_dialogs::playClick();
-  if (isWatchingAd_) return;
-  isWatchingAd_ = true;
-  ad_flow::rewarded(
-      adsManager_, aliveToken_,
+  watchRewardedAd(
       [this] {
         if (callBack_) callBack_();
         hide();
       },
-      [this] {
-        play_dialogs::showFailureBox();
-        isWatchingAd_ = false;
-      });
+      [] { play_dialogs::showFailureBox(); });
 }
 
 void LuckyGiftDialog::onNoButtonPressed() {
   play_dialogs::playClick();
-  if (isWatchingAd_ || !isActive()) return;
+  if (!isIdle()) return;
   // The dialog is gone by the time the interstitial answers: the flow holds nothing of it.
   std::shared_ptr<AdsManager> ads = adsManager_;
   addDialogDidHideCallback([ads](zo::ui::Dialog*) { ad_flow::interstitial(ads, std::nullopt, nullptr); }, 0);

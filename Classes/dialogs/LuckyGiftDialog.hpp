@@ -1,25 +1,23 @@
 #pragma once
 
-#include "dialogs/DialogBase.hpp"
+#include "dialogs/RewardedAdDialog.hpp"
 
 #include <engine/MemberVariableAssigner.hpp>
 #include <engine/NodeLoaderListener.hpp>
 #include <engine/SelectorResolver.hpp>
 
 #include <functional>
-#include <memory>
 
 namespace zo::detail {
 class ButtonEx;
 }
-class AdsManager;
 class MultilingualLabel;
 
 /// The gift for a rewarded ad, opened when the play screen's gift bar fills. A completed ad runs
 /// the reward callback while the dialog still shows, then hides it; a failed one shows the message
 /// box at once over the open dialog. Declining shows an interstitial once the dialog has gone.
 /// While an ad runs, the no button and a tap outside are ignored.
-class LuckyGiftDialog : public DialogBase,
+class LuckyGiftDialog : public RewardedAdDialog,
                         public engine::NodeLoaderListener,
                         public engine::MemberVariableAssigner,
                         public engine::SelectorResolver {
@@ -30,7 +28,6 @@ class LuckyGiftDialog : public DialogBase,
   static LuckyGiftDialog* create();
 
   bool init() override;
-  void onClickedOutside() override;
 
   LuckyGiftDialog* setCallBack(const std::function<void()>& callback);
   void onWatchAdButtonPressed();
@@ -44,7 +41,4 @@ class LuckyGiftDialog : public DialogBase,
   MultilingualLabel* lblContent_ = nullptr;
   zo::detail::ButtonEx* watchButton_ = nullptr;
   std::function<void()> callBack_;
-  std::shared_ptr<bool> aliveToken_;
-  std::shared_ptr<AdsManager> adsManager_;
-  bool isWatchingAd_ = false;
 };

@@ -89,4 +89,13 @@ PopupDialog* showFailureBox() {
   return box;
 }
 
+void showFailureBoxThen(std::function<void()> next) {
+  PopupDialog* box = showFailureBox();
+  if (box) {
+    box->addDialogDidHideCallback([next = std::move(next)](zo::ui::Dialog*) { next(); }, 0);
+  } else {
+    next();
+  }
+}
+
 }  // namespace play_dialogs

@@ -6,6 +6,7 @@
 #include <engine/NodeLoaderLibrary.hpp>
 #include <engine/Reader.hpp>
 
+#include <functional>
 #include <memory>
 
 namespace zo::ui {
@@ -44,5 +45,8 @@ void addFadingBlackLayer(zo::ui::Dialog* dialog);
 PopupDialog* failureBox();
 /// The failure message box shown at the top level; answers it (null when none could be made).
 PopupDialog* showFailureBox();
+/// The failure message box shown at the top level, then `next` once it has hidden; `next` at once
+/// when no box could be made.
+void showFailureBoxThen(std::function<void()> next);
 
 }  // namespace play_dialogs

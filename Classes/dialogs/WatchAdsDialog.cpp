@@ -19,9 +19,7 @@ WatchAdsDialog* WatchAdsDialog::create() { return engine::createDefault<WatchAds
 
 bool WatchAdsDialog::init() {
   DialogBase::init();
-  isWatchingAd_ = false;
   play_dialogs::addBlackLayer(this);
-  aliveToken_ = std::make_shared<bool>(true);
   return true;
 }
 
@@ -36,10 +34,6 @@ void WatchAdsDialog::onExit() {
   play_dialogs::untrackScreen();
 }
 
-void WatchAdsDialog::onClickedOutside() {
-  if (!isWatchingAd_) DialogBase::onClickedOutside();
-}
-
 WatchAdsDialog* WatchAdsDialog::setResultCallBack(const std::function<void()>& callback) {
   resultCallBack_ = callback;
   return this;
@@ -47,22 +41,16 @@ WatchAdsDialog* WatchAdsDialog::setResultCallBack(const std::function<void()>& c
 
 void WatchAdsDialog::onWatchAdsButtonPressed() {
   play_dialogs::playClick();
-  if (isWatchingAd_) return;
-  isWatchingAd_ = true;
-  ad_flow::rewarded(
-      adsManager_, aliveToken_,
+  watchRewardedAd(
       [this] {
         if (resultCallBack_) resultCallBack_();
       },
-      [this] {
-        play_dialogs::showFailureBox();
-        isWatchingAd_ = false;
-      });
+      [] { play_dialogs::showFailureBox(); });
 }
 
 void WatchAdsDialog::onNoButtonPressed() {
   play_dialogs::playClick();
-  if (!isWatchingAd_ && isActive()) hide();
+  if (isIdle()) hide();
 }
 
 engine::SEL_MenuHandler WatchAdsDialog::onResolveMenuItemSelector(engine::Ref* target, const char* selector) {

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "dialogs/DialogBase.hpp"
+#include "dialogs/RewardedAdDialog.hpp"
 
 #include <engine/MemberVariableAssigner.hpp>
 #include <engine/NodeLoaderListener.hpp>
 #include <engine/SelectorResolver.hpp>
 
 #include <functional>
-#include <memory>
 
-class AdsManager;
 
 /// The offer of a rewarded ad instead of the 5 gems a level costs. A completed ad runs the
 /// result callback and leaves the dialog open (the callback replaces the screen); a failed one
 /// shows the message box at once and makes the watch button usable again. While an ad runs, a
 /// second watch, the no button and a tap outside are ignored.
-class WatchAdsDialog : public DialogBase,
+class WatchAdsDialog : public RewardedAdDialog,
                        public engine::NodeLoaderListener,
                        public engine::MemberVariableAssigner,
                        public engine::SelectorResolver {
@@ -29,12 +27,10 @@ class WatchAdsDialog : public DialogBase,
   bool init() override;
   void onEnterTransitionDidFinish() override;
   void onExit() override;
-  void onClickedOutside() override;
 
   WatchAdsDialog* setResultCallBack(const std::function<void()>& callback);
   void onWatchAdsButtonPressed();
   void onNoButtonPressed();
-  bool isWatchingAd() const { return isWatchingAd_; }
 
   void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
   bool onAssignMemberVariable(engine::Ref*, const char*, engine::Node*) override { return false; }
@@ -42,7 +38,4 @@ class WatchAdsDialog : public DialogBase,
 
  private:
   std::function<void()> resultCallBack_;
-  std::shared_ptr<bool> aliveToken_;
-  std::shared_ptr<AdsManager> adsManager_;
-  bool isWatchingAd_ = false;
 };

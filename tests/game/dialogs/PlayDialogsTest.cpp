@@ -558,6 +558,31 @@ TEST_F(PlayDialogsTest, AnOutsideTapDeclinesAnOfferButNeverEndsALevelsDialog) {
   }
 }
 
+TEST_F(PlayDialogsTest, AnOutsideTapWhileAnOffersAdRunsKeepsTheOfferOpen) {
+  struct Case {
+    const char* name;
+    std::function<zo::ui::Dialog*()> openAndWatch;
+  };
+  const Case cases[] = {
+      {"watch ad", [this] { WatchAdsDialog* d = shown(WatchAdsDialog::openNode()); d->onWatchAdsButtonPressed(); return d; }},
+      {"lucky deal", [this] { LuckyDealDialog* d = shown(LuckyDealDialog::openNode(1)); d->onWatchAdButtonPressed(); return d; }},
+      {"lucky gift", [this] { LuckyGiftDialog* d = shown(LuckyGiftDialog::openNode()); d->onWatchAdButtonPressed(); return d; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zo::ui::Dialog* dialog = c.openAndWatch();
+    driver_->tap(engine::Vec2(3, 3));
+    driver_->stepFor(0.4f);
+    EXPECT_EQ(topDialog(), dialog) << "ignored while the ad runs";
+    answer(ads_->rewarded, AdsShowResult::Failed);
+    if (popupShown()) closePopup();
+    driver_->tap(engine::Vec2(3, 3));
+    driver_->stepFor(0.4f);
+    if (popupShown()) closePopup();  // the lucky deal's box comes as it hides
+    EXPECT_EQ(topDialog(), nullptr) << "declined by a tap once the ad has failed";
+  }
+}
+
 TEST_F(PlayDialogsTest, TheQuitControlKeepsTheScoreAsARecordInTheFileBeforeTheGameEnds) {
   GameData* data = GameData::getInstance();
   data->setScore(1500);
