@@ -104,28 +104,25 @@ void startAgainAfterTimeOut() {
 
 }  // namespace
 
-void ReviveDialog::onRestartButtonPressed() {
-  play_dialogs::playClick();
+void ReviveDialog::leave(void (*next)()) {
   if (!isActive()) return;
   hide();
   addDialogDidHideCallback(
-      [](zo::ui::Dialog*) {
+      [next](zo::ui::Dialog*) {
         startAgainAfterTimeOut();
-        BoosterScene::openScene();
+        next();
       },
       0);
 }
 
+void ReviveDialog::onRestartButtonPressed() {
+  play_dialogs::playClick();
+  leave(BoosterScene::openScene);
+}
+
 void ReviveDialog::onMenuButtonPressed() {
   play_dialogs::playClick();
-  if (!isActive()) return;
-  hide();
-  addDialogDidHideCallback(
-      [](zo::ui::Dialog*) {
-        startAgainAfterTimeOut();
-        menu_calls::openMainMenu();
-      },
-      0);
+  leave(menu_calls::openMainMenu);
 }
 
 bool ReviveDialog::onAssignMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

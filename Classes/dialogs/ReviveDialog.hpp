@@ -52,6 +52,9 @@ class ReviveDialog : public DialogBase,
   engine::SEL_MenuHandler onResolveMenuItemSelector(engine::Ref* target, const char* selector) override;
 
  private:
+  /// While shown: hides, and once hidden starts a timed-out game again and calls `next`.
+  void leave(void (*next)());
+
   engine::Text* lblScore_ = nullptr;
   engine::Text* lblBestScore_ = nullptr;
   engine::Node* bgNode_ = nullptr;
