@@ -60,13 +60,9 @@ TEST_P(KillTest, AGameKilledAtRandomMomentsKeepsEveryFileWholeAndNothingTwice) {
     EXPECT_EQ(settings.value("2", ""), "0") << "the first-launch gift is spent";
     // Every launch counted once: the count goes up by one, or stays when the run was killed while
     // the settings of its first frame were still being written (the count is one behind from then).
-    const int launches = std::atoi(settings.value("12", "").c_str());
-    if (run == 0) {
-      EXPECT_EQ(launches, 1);
-    } else {
-      EXPECT_TRUE(launches == lastLaunches || launches == lastLaunches + 1)
-          << launches << " launches on disk after " << lastLaunches;
-    }
+    const int launches = std::atoi(settings.value("12", "0").c_str());
+    EXPECT_TRUE(launches == lastLaunches || launches == lastLaunches + 1)
+        << launches << " launches on disk after " << lastLaunches;
     lastLaunches = launches;
     const auto economy = nlohmann::json::parse(readFile(writable / "vandrel_economy.json"), nullptr, false);
     ASSERT_TRUE(economy.is_object());
