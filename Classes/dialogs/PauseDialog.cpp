@@ -4,8 +4,8 @@
 #include "dialogs/AdFlows.hpp"
 #include "dialogs/MenuCalls.hpp"
 #include "dialogs/PlayDialogs.hpp"
-#include "managers/GSoundMusic.hpp"
 #include "managers/GameSettings.hpp"
+#include "menus/SoundToggles.hpp"
 #include "scenes/BoosterScene.hpp"
 #include "utils/SceneBinding.hpp"
 
@@ -14,7 +14,6 @@
 #include <zo/ui/UiWidgetLoader.hpp>
 #include <zo/ui/detail/ButtonEx.hpp>
 
-#include <engine/AudioEngine.hpp>
 #include <engine/Create.hpp>
 #include <engine/Director.hpp>
 
@@ -63,13 +62,7 @@ PauseDialog* PauseDialog::setResumeCallback(const std::function<void()>& callbac
 
 void PauseDialog::onNodeLoaded(engine::Node*, engine::NodeLoader*) { showSettings(); }
 
-void PauseDialog::showSettings() {
-  const bool music = zo::get<MusicEnabled>(), sound = zo::get<SoundEnabled>();
-  if (btnMusicOn_) btnMusicOn_->setVisible(music);
-  if (btnMusicOff_) btnMusicOff_->setVisible(!music);
-  if (btnSoundOn_) btnSoundOn_->setVisible(sound);
-  if (btnSoundOff_) btnSoundOff_->setVisible(!sound);
-}
+void PauseDialog::showSettings() { sound_toggles::show(btnMusicOn_, btnMusicOff_, btnSoundOn_, btnSoundOff_); }
 
 void PauseDialog::onResumeButtonPressed() {
   play_dialogs::playClick();
@@ -92,13 +85,7 @@ void PauseDialog::onHomeButtonPressed() {
 
 void PauseDialog::onMusicButtonPressed() {
   play_dialogs::playClick();
-  const bool music = !zo::get<MusicEnabled>();
-  zo::set<MusicEnabled>(music);
-  if (music) {
-    engine::AudioEngine::getInstance()->playBackgroundMusic("background-music.mp3", true);
-  } else {
-    GSoundMusic::getInstance()->stopBackgroundMusic();
-  }
+  sound_toggles::flipMusic();
   showSettings();
 }
 

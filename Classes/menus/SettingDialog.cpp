@@ -2,13 +2,13 @@
 
 #include "common/LanguageSwitcher.hpp"
 #include "ads/AdsManager.hpp"
-#include "managers/GSoundMusic.hpp"
 #include "managers/GameSettings.hpp"
 #include "managers/PlatformAgent.hpp"
 #include "menus/AboutDialog.hpp"
 #include "common/SceneNodeLoader.hpp"
 #include "menus/MenuLoaders.hpp"
 #include "menus/MenuServices.hpp"
+#include "menus/SoundToggles.hpp"
 #include "utils/SceneBinding.hpp"
 
 #include <zo/core/DataInfo.hpp>
@@ -16,7 +16,6 @@
 #include <zo/ui/BackButtonComponent.hpp>
 #include <zo/ui/detail/ButtonEx.hpp>
 
-#include <engine/AudioEngine.hpp>
 #include <engine/Create.hpp>
 #include <engine/Director.hpp>
 #include <engine/Text.hpp>
@@ -72,19 +71,13 @@ engine::SEL_ControlHandler SettingDialog::onResolveControlSelector(engine::Ref* 
 }
 
 void SettingDialog::refreshUI() {
-  const bool sound = zo::get<SoundEnabled>();
-  const bool music = zo::get<MusicEnabled>();
-  if (btnSoundOn_) btnSoundOn_->setVisible(sound);
-  if (btnSoundOff_) btnSoundOff_->setVisible(!sound);
-  if (btnMusicOn_) btnMusicOn_->setVisible(music);
-  if (btnMusicOff_) btnMusicOff_->setVisible(!music);
+  sound_toggles::show(btnMusicOn_, btnMusicOff_, btnSoundOn_, btnSoundOff_);
   if (versionName_) versionName_->setString("Version " + PlatformAgent::getInstance()->getVersionName());
 }
 
 void SettingDialog::onMusicButtonPressed() {
   menus::playClick();
-  zo::set<MusicEnabled>(!zo::get<MusicEnabled>());
-  turnOffMusic();
+  sound_toggles::flipMusic();
   refreshUI();
 }
 
@@ -131,13 +124,7 @@ void SettingDialog::onBtnClosePressed(engine::Ref*, engine::ControlButton::Event
   hide();
 }
 
-void SettingDialog::turnOffMusic() {
-  if (zo::get<MusicEnabled>()) {
-    engine::AudioEngine::getInstance()->playBackgroundMusic(BackgroundMusic, true);
-  } else {
-    GSoundMusic::getInstance()->stopBackgroundMusic();
-  }
-}
+void SettingDialog::turnOffMusic() { sound_toggles::applyMusic(); }
 
 void SettingDialog::showBanner() {
   if (!ads_ || getChildren().empty()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/DialogBase.hpp"
+#include "menus/SoundToggles.hpp"
 
 #include <zo/ui/UiWidgetLoader.hpp>
 
@@ -26,7 +27,7 @@ class SettingDialog : public DialogBase, public engine::MemberVariableAssigner, 
   using Loader = zo::UiWidgetLoader;
 
   static constexpr const char* SceneFile = "SettingDialog";
-  static constexpr const char* BackgroundMusic = "background-music.mp3";
+  static constexpr const char* BackgroundMusic = sound_toggles::BackgroundMusic;
 
   /// Read from its scene file, not shown; null when the root is not this dialog.
   static SettingDialog* openNode();

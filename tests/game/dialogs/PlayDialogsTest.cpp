@@ -360,14 +360,26 @@ TEST_F(PlayDialogsTest, PauseResumesAtOnceShowsItsInterstitialAfterwardsAndSwitc
   EXPECT_TRUE(pause->isActive()) << "its back key does nothing";
 
   auto* audio = engine::AudioEngine::getInstance();
+  // The on and off buttons of music and sound: which ones show.
+  auto visible = [this] {
+    std::string seen;
+    for (const char* name : {"btnMusicOn", "btnMusicOff", "btnSoundOn", "btnSoundOff"}) {
+      engine::Node* node = driver_->findByName(name);
+      seen += node && node->isVisible() ? '1' : '0';
+    }
+    return seen;
+  };
+  EXPECT_EQ(visible(), "1010");
   pause->onMusicButtonPressed();
   EXPECT_FALSE(zo::get<MusicEnabled>());
   EXPECT_EQ(audio->getBackgroundMusic(), "");
+  EXPECT_EQ(visible(), "0110");
   pause->onMusicButtonPressed();
   EXPECT_TRUE(zo::get<MusicEnabled>());
   EXPECT_EQ(audio->getBackgroundMusic(), "background-music.mp3");
   pause->onSoundButtonPressed();
   EXPECT_FALSE(zo::get<SoundEnabled>());
+  EXPECT_EQ(visible(), "1001");
   zo::set<SoundEnabled>(true);
 
   int resumed = 0;
