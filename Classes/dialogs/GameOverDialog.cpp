@@ -5,7 +5,6 @@
 #include "dialogs/PlayDialogs.hpp"
 #include "dialogs/ReviveDialog.hpp"
 #include "managers/GameSettings.hpp"
-#include "scenes/BoosterScene.hpp"
 #include "scenes/GameScene.hpp"
 #include "utils/SceneBinding.hpp"
 
@@ -13,21 +12,12 @@
 #include <zo/ui/UiWidgetLoader.hpp>
 
 #include <engine/Create.hpp>
-#include <engine/Log.hpp>
 #include <engine/Text.hpp>
 
 namespace {
 
 // A fresh game-over dialog at the top level; without one (a bad asset) the booster screen.
-void showGameOver() {
-  GameOverDialog* dialog = GameOverDialog::openNode();
-  ENGINE_ASSERT(dialog != nullptr, "the game-over dialog's scene file gives the dialog");
-  if (dialog) {
-    dialog->show(zo::ui::Dialog::TopLevel);
-  } else {
-    BoosterScene::openScene();
-  }
-}
+void showGameOver() { play_dialogs::showOrBoosterScreen(GameOverDialog::openNode()); }
 
 }  // namespace
 
@@ -73,15 +63,8 @@ void GameOverDialog::onRematchButtonPressed() {
   addDialogDidHideCallback(
       [ads](zo::ui::Dialog*) {
         // The dialog is gone by the time the interstitial answers: the follow-up needs nothing of it.
-        ad_flow::interstitial(ads, std::nullopt, [](AdsShowResult) {
-          ReviveDialog* revive = ReviveDialog::openNode();
-          ENGINE_ASSERT(revive != nullptr, "the revive dialog's scene file gives the dialog");
-          if (revive) {
-            revive->show(zo::ui::Dialog::TopLevel);
-          } else {
-            BoosterScene::openScene();
-          }
-        });
+        ad_flow::interstitial(ads, std::nullopt,
+                              [](AdsShowResult) { play_dialogs::showOrBoosterScreen(ReviveDialog::openNode()); });
       },
       0);
   hide();

@@ -15,7 +15,6 @@
 
 #include <engine/Create.hpp>
 #include <engine/Label.hpp>
-#include <engine/Log.hpp>
 #include <engine/Random.hpp>
 #include <engine/Text.hpp>
 
@@ -130,15 +129,7 @@ void LevelCompleteDialog::onWatchAdsButtonPressed() {
         const Booking booking = booking_.value_or(Booking{});
         addDialogDidHideCallback(
             [booking](zo::ui::Dialog*) {
-              play_dialogs::showFailureBoxThen([booking] {
-                LevelCompleteDialog* dialog = openNode(booking);
-                ENGINE_ASSERT(dialog != nullptr, "the level-complete dialog's scene file gives the dialog");
-                if (dialog) {
-                  dialog->show(zo::ui::Dialog::TopLevel);
-                } else {
-                  BoosterScene::openScene();
-                }
-              });
+              play_dialogs::showFailureBoxThen([booking] { play_dialogs::showOrBoosterScreen(openNode(booking)); });
             },
             0);
         hide();

@@ -9,6 +9,7 @@
 #include "dialogs/DialogBase.hpp"
 #include "dialogs/PopupDialog.hpp"
 #include "managers/GSoundMusic.hpp"
+#include "scenes/BoosterScene.hpp"
 
 #include <zo/core/ServiceLocator.hpp>
 #include <zo/ui/Dialog.hpp>
@@ -87,6 +88,15 @@ PopupDialog* showFailureBox() {
   PopupDialog* box = failureBox();
   if (box) box->show(zo::ui::Dialog::TopLevel);
   return box;
+}
+
+void showOrBoosterScreen(zo::ui::Dialog* dialog) {
+  ENGINE_ASSERT(dialog != nullptr, "the next dialog's scene file gives the dialog");
+  if (dialog) {
+    dialog->show(zo::ui::Dialog::TopLevel);
+  } else {
+    BoosterScene::openScene();
+  }
 }
 
 void showFailureBoxThen(std::function<void()> next) {

@@ -49,4 +49,8 @@ PopupDialog* showFailureBox();
 /// when no box could be made.
 void showFailureBoxThen(std::function<void()> next);
 
+/// The next dialog of a flow shown at the top level; without one (its scene file gave none: an
+/// assertion line) the booster screen instead.
+void showOrBoosterScreen(zo::ui::Dialog* dialog);
+
 }  // namespace play_dialogs
