@@ -22,7 +22,8 @@ MultiAdsManager::MultiAdsManager(std::shared_ptr<AnalyticsManager> analytics)
 MultiAdsManager::MultiAdsManager(std::shared_ptr<AnalyticsManager> analytics, Factory factory)
     : analytics_(std::move(analytics)), factory_(std::move(factory)) {}
 
-zo::core::Task<std::shared_ptr<zo::services::IAdsManager>> MultiAdsManager::makeDefaultManager(std::string configuration) {
+zo::core::Task<std::shared_ptr<zo::services::IAdsManager>> MultiAdsManager::makeDefaultManager(
+    std::string configuration) {
   auto manager = std::make_shared<zo::services::DefaultAdsManager>(configuration);
   co_await manager->initialize();
   co_return manager;
@@ -124,5 +125,5 @@ AdsShowResult MultiAdsManager::convert(zo::ads::AdResult result) {
                                                               AdsShowResult::Unavailable, AdsShowResult::Unavailable};
   const int index = static_cast<int>(result) - static_cast<int>(zo::ads::AdResult::Completed);
   return index >= 0 && index < static_cast<int>(fromCompleted.size()) ? fromCompleted[static_cast<std::size_t>(index)]
-                                                                        : AdsShowResult::Failed;
+                                                                      : AdsShowResult::Failed;
 }

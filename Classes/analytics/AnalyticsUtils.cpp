@@ -49,7 +49,8 @@ void AnalyticsUtils::trackEvent(const RewardEvent& e) {
 }
 
 void AnalyticsUtils::trackEvent(const ItemSinkEvent& e) {
-  send("track_item", {{"result", "buy_item_done"}, {"sink_type", e.type}, {"iap_name", e.name}, {"value", text(e.value)}});
+  send("track_item",
+       {{"result", "buy_item_done"}, {"sink_type", e.type}, {"iap_name", e.name}, {"value", text(e.value)}});
 }
 
 void AnalyticsUtils::trackEvent(const ItemSourceEvent& e) {
@@ -58,7 +59,8 @@ void AnalyticsUtils::trackEvent(const ItemSourceEvent& e) {
 }
 
 void AnalyticsUtils::trackEvent(const HardCurrencySinkEvent& e) {
-  send("track_iap", {{"result", "buy_iap_done"}, {"sink_type", e.type}, {"iap_name", e.name}, {"value", text(e.value)}});
+  send("track_iap",
+       {{"result", "buy_iap_done"}, {"sink_type", e.type}, {"iap_name", e.name}, {"value", text(e.value)}});
 }
 
 void AnalyticsUtils::trackEvent(const SoftCurrencySinkEvent& e) {

@@ -8,7 +8,9 @@
 /// Pushes a name on construction and pops it exactly once: at `pop()` or at destruction.
 class ScopedScreenTracker final : public ScreenTracker {
  public:
-  ScopedScreenTracker(ScreenManager& manager, const std::string& name) : manager_(manager) { manager_.pushScreen(name); }
+  ScopedScreenTracker(ScreenManager& manager, const std::string& name) : manager_(manager) {
+    manager_.pushScreen(name);
+  }
   ~ScopedScreenTracker() override { pop(); }
 
   ScopedScreenTracker(const ScopedScreenTracker&) = delete;

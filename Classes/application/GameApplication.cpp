@@ -124,8 +124,8 @@ bool GameApplication::applicationDidFinishLaunching() {
   if (zo::get<FirstLaunchGift>()) {
     // The gift and its mark are one write of the balances: a process killed before the flag below
     // reaches its file finds the gift given on the next launch and only clears the flag.
-    IAPManager::getInstance()->giveOnce(
-        FirstLaunchGiftGrant, {{IAPManager::GemId, 5}, {IAPManager::HintId, 1}, {IAPManager::ShuffleId, 1}});
+    IAPManager::getInstance()->giveOnce(FirstLaunchGiftGrant,
+                                        {{IAPManager::GemId, 5}, {IAPManager::HintId, 1}, {IAPManager::ShuffleId, 1}});
     zo::set<FirstLaunchGift>(false);
     GPreferences::getInstance()->flush();
   }

@@ -11,30 +11,30 @@
 // once T is reached nothing is drawn, and the match is over once the elapsed time exceeds
 // T + 0.2 s.
 class MatchLine {
-public:
-    using Piece = std::pair<engine::Vec2, engine::Vec2>;
+ public:
+  using Piece = std::pair<engine::Vec2, engine::Vec2>;
 
-    // Points on the border rows are drawn this far inside the board.
-    static constexpr float BorderInset = 12.0f;
-    static constexpr float HoldTime = 0.2f;
+  // Points on the border rows are drawn this far inside the board.
+  static constexpr float BorderInset = 12.0f;
+  static constexpr float HoldTime = 0.2f;
 
-    // The point drawn for a square of `row` whose centre is `centre`.
-    static engine::Vec2 pointFor(engine::Vec2 centre, int row);
+  // The point drawn for a square of `row` whose centre is `centre`.
+  static engine::Vec2 pointFor(engine::Vec2 centre, int row);
 
-    explicit MatchLine(std::vector<engine::Vec2> points);
+  explicit MatchLine(std::vector<engine::Vec2> points);
 
-    const std::vector<engine::Vec2>& points() const { return points_; }
-    float length() const { return length_; }
-    float factor() const { return factor_; }
-    float growTime() const { return 0.3f * factor_; }
-    bool isFinished(float elapsed) const { return elapsed > growTime() + HoldTime; }
+  const std::vector<engine::Vec2>& points() const { return points_; }
+  float length() const { return length_; }
+  float factor() const { return factor_; }
+  float growTime() const { return 0.3f * factor_; }
+  bool isFinished(float elapsed) const { return elapsed > growTime() + HoldTime; }
 
-    // The pieces to draw `elapsed` seconds after the start: the part grown from the first point,
-    // then the part grown from the last one. None once the line has stopped growing.
-    std::vector<Piece> pieces(float elapsed) const;
+  // The pieces to draw `elapsed` seconds after the start: the part grown from the first point,
+  // then the part grown from the last one. None once the line has stopped growing.
+  std::vector<Piece> pieces(float elapsed) const;
 
-private:
-    std::vector<engine::Vec2> points_;
-    float length_ = 0.0f;
-    float factor_ = 1.0f;
+ private:
+  std::vector<engine::Vec2> points_;
+  float length_ = 0.0f;
+  float factor_ = 1.0f;
 };

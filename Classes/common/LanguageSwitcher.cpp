@@ -15,9 +15,7 @@ LanguageSwitcher* LanguageSwitcher::getInstance() {
   return &instance;
 }
 
-const char* LanguageSwitcher::languageCode(Language language) {
-  return language == Language::Vietnamese ? "vi" : "en";
-}
+const char* LanguageSwitcher::languageCode(Language language) { return language == Language::Vietnamese ? "vi" : "en"; }
 
 void LanguageSwitcher::initialize() {
   loadDictionary();

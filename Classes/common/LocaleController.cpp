@@ -24,7 +24,8 @@ void LocaleController::changeLocale(const Locale& locale) {
   // A listener may register or leave while it is told: tell a snapshot, skipping those gone.
   const std::vector<FlexibleListener*> snapshot = listeners_;
   for (FlexibleListener* listener : snapshot) {
-    if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end()) listener->onLocaleChanged(locale);
+    if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
+      listener->onLocaleChanged(locale);
   }
   zo::detail::set0(LanguageSetting::id, "", locale.getLanguageCode());
 }

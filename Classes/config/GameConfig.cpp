@@ -9,13 +9,11 @@ const std::string& GameConfig::leaderboardId() {
 
 const std::array<std::string, GameConfig::AchievementCount>& GameConfig::achievementIds() {
   static const std::array<std::string, AchievementCount> ids = {
-      "pairo_level_1",     "pairo_level_7",      "pairo_level_20",     "pairo_level_100",
-      "pairo_score_5000",  "pairo_score_10000",  "pairo_score_50000",  "pairo_score_100000",
-      "pairo_hint_10",     "pairo_hint_20",      "pairo_hint_50",      "pairo_hint_100",
-      "pairo_shuffle_10",  "pairo_shuffle_20",   "pairo_shuffle_50",   "pairo_shuffle_100",
-      "pairo_combo_3",     "pairo_combo_4",      "pairo_combo_5",      "pairo_combo_6",
-      "pairo_combo_7",     "pairo_combo_8",      "pairo_combo_9",      "pairo_combo_10",
-      "pairo_combo_15",
+      "pairo_level_1",     "pairo_level_7",     "pairo_level_20",     "pairo_level_100",  "pairo_score_5000",
+      "pairo_score_10000", "pairo_score_50000", "pairo_score_100000", "pairo_hint_10",    "pairo_hint_20",
+      "pairo_hint_50",     "pairo_hint_100",    "pairo_shuffle_10",   "pairo_shuffle_20", "pairo_shuffle_50",
+      "pairo_shuffle_100", "pairo_combo_3",     "pairo_combo_4",      "pairo_combo_5",    "pairo_combo_6",
+      "pairo_combo_7",     "pairo_combo_8",     "pairo_combo_9",      "pairo_combo_10",   "pairo_combo_15",
   };
   return ids;
 }

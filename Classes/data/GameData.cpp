@@ -20,9 +20,8 @@ struct Member {
   Kind kind;
 };
 constexpr Member kMembers[] = {
-    {"level", Kind::Int},       {"score", Kind::Int},        {"high_score", Kind::Int},
-    {"time", Kind::Float},      {"timeCombo", Kind::Float},  {"isCheckCombo", Kind::Bool},
-    {"str_board", Kind::Text},  {"rearrangeType", Kind::Int},
+    {"level", Kind::Int},       {"score", Kind::Int},         {"high_score", Kind::Int}, {"time", Kind::Float},
+    {"timeCombo", Kind::Float}, {"isCheckCombo", Kind::Bool}, {"str_board", Kind::Text}, {"rearrangeType", Kind::Int},
 };
 
 bool hasKind(const rapidjson::Value& value, Kind kind) {

@@ -92,8 +92,8 @@ void LevelData::loadData() {
 
 bool LevelData::loadFromText(const std::string& text) {
   if (engine::jsonNestsDeeperThan(text, JSONUtils::MaxNesting)) {
-    engine::logWithPriority(engine::LogPriority::Error, TAG, "%s: %s nests deeper than %zu levels; no level templates", TAG,
-                            path_.c_str(), JSONUtils::MaxNesting);
+    engine::logWithPriority(engine::LogPriority::Error, TAG, "%s: %s nests deeper than %zu levels; no level templates",
+                            TAG, path_.c_str(), JSONUtils::MaxNesting);
     document_ = nlohmann::json();
     return false;
   }

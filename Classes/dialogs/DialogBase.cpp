@@ -41,7 +41,8 @@ bool DialogBase::init() {
     addDialogWillShowCallback(
         [](zo::ui::Dialog* dialog) {
           dialog->setScale(0);
-          dialog->runAction(engine::EaseElasticOut::create(engine::ScaleTo::create(PopOutShowDuration, 1.0f), PopOutPeriod));
+          dialog->runAction(
+              engine::EaseElasticOut::create(engine::ScaleTo::create(PopOutShowDuration, 1.0f), PopOutPeriod));
           engine::LayerColor* layer = blackLayer(0);
           layer->setName(DimmingLayerName);
           layer->runAction(engine::FadeTo::create(DimmingDuration, DimmingOpacity));
@@ -50,7 +51,8 @@ bool DialogBase::init() {
         0);
     addDialogWillHideCallback(
         [](zo::ui::Dialog* dialog) {
-          dialog->runAction(engine::EaseElasticIn::create(engine::ScaleTo::create(PopOutHideDuration, 0.0f), PopOutPeriod));
+          dialog->runAction(
+              engine::EaseElasticIn::create(engine::ScaleTo::create(PopOutHideDuration, 0.0f), PopOutPeriod));
           engine::Node* container = dialog->getContainer();
           if (engine::Node* layer = container ? container->getChildByName(DimmingLayerName) : nullptr) {
             layer->runAction(engine::FadeOut::create(PopOutHideDuration));

@@ -94,8 +94,8 @@ void GameOverDialog::onWatchAdsButtonPressed() {
 
 bool GameOverDialog::onAssignMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
   if (target != this) return false;
-  return SCENE_BIND(name, node, lblScore_) || SCENE_BIND(name, node, lblBestScore_) || SCENE_BIND(name, node, adsNode_) ||
-         SCENE_BIND(name, node, bgNode_) || SCENE_BIND(name, node, rectTop_);
+  return SCENE_BIND(name, node, lblScore_) || SCENE_BIND(name, node, lblBestScore_) ||
+         SCENE_BIND(name, node, adsNode_) || SCENE_BIND(name, node, bgNode_) || SCENE_BIND(name, node, rectTop_);
 }
 
 engine::SEL_MenuHandler GameOverDialog::onResolveMenuItemSelector(engine::Ref* target, const char* selector) {
@@ -108,6 +108,6 @@ engine::SEL_MenuHandler GameOverDialog::onResolveMenuItemSelector(engine::Ref* t
 
 engine::SEL_ControlHandler GameOverDialog::onResolveControlSelector(engine::Ref* target, const char* selector) {
   if (target != this) return nullptr;
-  return scene_binding::resolveControl<GameOverDialog>(
-      selector, {{"onBtnSharePress", &GameOverDialog::onBtnSharePress}, {"onBtnRatePress", &GameOverDialog::onBtnRatePress}});
+  return scene_binding::resolveControl<GameOverDialog>(selector, {{"onBtnSharePress", &GameOverDialog::onBtnSharePress},
+                                                                  {"onBtnRatePress", &GameOverDialog::onBtnRatePress}});
 }

@@ -6,7 +6,6 @@
 #include <engine/NodeLoaderListener.hpp>
 #include <engine/SelectorResolver.hpp>
 
-
 namespace engine {
 class Text;
 }

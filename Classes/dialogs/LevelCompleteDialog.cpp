@@ -20,7 +20,8 @@
 
 LevelCompleteDialog* LevelCompleteDialog::read() {
   engine::NodeLoaderLibrary* library = play_dialogs::newLibrary(false);
-  library->registerNodeLoader("LevelCompleteDialog", zo::GenericLoader<LevelCompleteDialog, zo::UiWidgetLoader>::loader());
+  library->registerNodeLoader("LevelCompleteDialog",
+                              zo::GenericLoader<LevelCompleteDialog, zo::UiWidgetLoader>::loader());
   return play_dialogs::read<LevelCompleteDialog>(library, SceneFile);
 }
 
@@ -138,9 +139,9 @@ void LevelCompleteDialog::onWatchAdsButtonPressed() {
 
 bool LevelCompleteDialog::onAssignMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
   if (target != this) return false;
-  return SCENE_BIND(name, node, lblLevel) || SCENE_BIND(name, node, lblScore) || SCENE_BIND(name, node, lblTotalScore) ||
-         SCENE_BIND(name, node, hintItem_) || SCENE_BIND(name, node, shuffleItem_) || SCENE_BIND(name, node, bgNode_) ||
-         SCENE_BIND(name, node, rectTop_);
+  return SCENE_BIND(name, node, lblLevel) || SCENE_BIND(name, node, lblScore) ||
+         SCENE_BIND(name, node, lblTotalScore) || SCENE_BIND(name, node, hintItem_) ||
+         SCENE_BIND(name, node, shuffleItem_) || SCENE_BIND(name, node, bgNode_) || SCENE_BIND(name, node, rectTop_);
 }
 
 engine::SEL_MenuHandler LevelCompleteDialog::onResolveMenuItemSelector(engine::Ref* target, const char* selector) {
@@ -153,6 +154,7 @@ engine::SEL_MenuHandler LevelCompleteDialog::onResolveMenuItemSelector(engine::R
 
 engine::SEL_ControlHandler LevelCompleteDialog::onResolveControlSelector(engine::Ref* target, const char* selector) {
   if (target != this) return nullptr;
-  return scene_binding::resolveControl<LevelCompleteDialog>(
-      selector, {{"onBtnSharePress", &LevelCompleteDialog::onBtnSharePress}, {"onBtnRatePress", &LevelCompleteDialog::onBtnRatePress}});
+  return scene_binding::resolveControl<LevelCompleteDialog>(selector,
+                                                            {{"onBtnSharePress", &LevelCompleteDialog::onBtnSharePress},
+                                                             {"onBtnRatePress", &LevelCompleteDialog::onBtnRatePress}});
 }

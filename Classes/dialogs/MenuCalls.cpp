@@ -7,7 +7,6 @@
 #include "menus/Shop.hpp"
 #include "menus/ShopDialog.hpp"
 
-
 namespace menu_calls {
 
 void openMainMenu() { MainScene::openScene(); }

@@ -42,7 +42,8 @@ void PauseDialog::onEnter() {
   engine::Node* background = getChildren().front();
   const engine::Size size = background->getContentSize();
   const engine::Size window = engine::Director::getInstance()->getWinSize();
-  if (size.width > 0 && size.height > 0) background->setScale(std::max(window.width / size.width, window.height / size.height));
+  if (size.width > 0 && size.height > 0)
+    background->setScale(std::max(window.width / size.width, window.height / size.height));
 }
 
 void PauseDialog::onEnterTransitionDidFinish() {
@@ -147,25 +148,28 @@ void PauseDialog::onBtnSaveGamePress(engine::Ref*, engine::ControlButton::EventT
 bool PauseDialog::onAssignMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
   if (target != this) return false;
   return SCENE_BIND(name, node, btnMusicOn_) || SCENE_BIND(name, node, btnMusicOff_) ||
-         SCENE_BIND(name, node, btnSoundOn_) || SCENE_BIND(name, node, btnSoundOff_) || SCENE_BIND(name, node, baseNode_);
+         SCENE_BIND(name, node, btnSoundOn_) || SCENE_BIND(name, node, btnSoundOff_) ||
+         SCENE_BIND(name, node, baseNode_);
 }
 
 engine::SEL_MenuHandler PauseDialog::onResolveMenuItemSelector(engine::Ref* target, const char* selector) {
   if (target != this) return nullptr;
-  return scene_binding::resolveMenu<PauseDialog>(this, selector,
-                                                 {{"PauseDialog::onResumeButtonPressed", &PauseDialog::onResumeButtonPressed},
-                                                  {"PauseDialog::onHomeButtonPressed", &PauseDialog::onHomeButtonPressed},
-                                                  {"PauseDialog::onMusicButtonPressed", &PauseDialog::onMusicButtonPressed},
-                                                  {"PauseDialog::onSoundButtonPressed", &PauseDialog::onSoundButtonPressed},
-                                                  {"PauseDialog::onRateButtonPressed", &PauseDialog::onRateButtonPressed},
-                                                  {"PauseDialog::onNewGameButtonPressed", &PauseDialog::onNewGameButtonPressed},
-                                                  {"PauseDialog::onSettingButtonPressed", &PauseDialog::onSettingButtonPressed}});
+  return scene_binding::resolveMenu<PauseDialog>(
+      this, selector,
+      {{"PauseDialog::onResumeButtonPressed", &PauseDialog::onResumeButtonPressed},
+       {"PauseDialog::onHomeButtonPressed", &PauseDialog::onHomeButtonPressed},
+       {"PauseDialog::onMusicButtonPressed", &PauseDialog::onMusicButtonPressed},
+       {"PauseDialog::onSoundButtonPressed", &PauseDialog::onSoundButtonPressed},
+       {"PauseDialog::onRateButtonPressed", &PauseDialog::onRateButtonPressed},
+       {"PauseDialog::onNewGameButtonPressed", &PauseDialog::onNewGameButtonPressed},
+       {"PauseDialog::onSettingButtonPressed", &PauseDialog::onSettingButtonPressed}});
 }
 
 engine::SEL_ControlHandler PauseDialog::onResolveControlSelector(engine::Ref* target, const char* selector) {
   if (target != this) return nullptr;
-  return scene_binding::resolveControl<PauseDialog>(selector, {{"onBtnQuitGamePress", &PauseDialog::onBtnQuitGamePress},
-                                                               {"onBtnNewGamePress", &PauseDialog::onBtnNewGamePress},
-                                                               {"onBtnLoadGamePress", &PauseDialog::onBtnLoadGamePress},
-                                                               {"onBtnSaveGamePress", &PauseDialog::onBtnSaveGamePress}});
+  return scene_binding::resolveControl<PauseDialog>(selector,
+                                                    {{"onBtnQuitGamePress", &PauseDialog::onBtnQuitGamePress},
+                                                     {"onBtnNewGamePress", &PauseDialog::onBtnNewGamePress},
+                                                     {"onBtnLoadGamePress", &PauseDialog::onBtnLoadGamePress},
+                                                     {"onBtnSaveGamePress", &PauseDialog::onBtnSaveGamePress}});
 }

@@ -60,7 +60,8 @@ void untrackScreen() {
 void addBlackLayer(zo::ui::Dialog* dialog) {
   dialog->addDialogWillShowCallback(
       [](zo::ui::Dialog* shown) {
-        if (engine::Node* container = shown->getContainer()) container->addChild(windowLayer(DialogBase::DimmingOpacity), -1);
+        if (engine::Node* container = shown->getContainer())
+          container->addChild(windowLayer(DialogBase::DimmingOpacity), -1);
       },
       0);
 }

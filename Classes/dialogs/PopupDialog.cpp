@@ -84,5 +84,6 @@ bool PopupDialog::onAssignMemberVariable(engine::Ref* target, const char* name, 
 
 engine::SEL_MenuHandler PopupDialog::onResolveMenuItemSelector(engine::Ref* target, const char* selector) {
   if (target != this) return nullptr;
-  return scene_binding::resolveMenu<PopupDialog>(this, selector, {{"PopupDialog::onOkButtonPressed", &PopupDialog::onOkButtonPressed}});
+  return scene_binding::resolveMenu<PopupDialog>(this, selector,
+                                                 {{"PopupDialog::onOkButtonPressed", &PopupDialog::onOkButtonPressed}});
 }

@@ -127,8 +127,8 @@ void ReviveDialog::onMenuButtonPressed() {
 
 bool ReviveDialog::onAssignMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
   if (target != this) return false;
-  return SCENE_BIND(name, node, lblScore_) || SCENE_BIND(name, node, lblBestScore_) || SCENE_BIND(name, node, bgNode_) ||
-         SCENE_BIND(name, node, rectTop_);
+  return SCENE_BIND(name, node, lblScore_) || SCENE_BIND(name, node, lblBestScore_) ||
+         SCENE_BIND(name, node, bgNode_) || SCENE_BIND(name, node, rectTop_);
 }
 
 engine::SEL_MenuHandler ReviveDialog::onResolveMenuItemSelector(engine::Ref* target, const char* selector) {

@@ -14,8 +14,8 @@ class Text;
 class AdsManager;
 
 /// The lose dialog: the score and the best score, restart (the booster screen) or the main menu,
-/// each once the dialog has hidden (a game whose time ran out starts again first). The banner sits beside it while it shows and is hidden while
-/// it is covered and when it has gone. Taps outside are ignored.
+/// each once the dialog has hidden (a game whose time ran out starts again first). The banner sits beside it while it
+/// shows and is hidden while it is covered and when it has gone. Taps outside are ignored.
 class ReviveDialog : public DialogBase,
                      public engine::NodeLoaderListener,
                      public engine::MemberVariableAssigner,

@@ -55,7 +55,8 @@ void WatchAdsDialog::onNoButtonPressed() {
 
 engine::SEL_MenuHandler WatchAdsDialog::onResolveMenuItemSelector(engine::Ref* target, const char* selector) {
   if (target != this) return nullptr;
-  return scene_binding::resolveMenu<WatchAdsDialog>(this, selector,
-                                                    {{"WatchAdsDialog::onWatchAdsButtonPressed", &WatchAdsDialog::onWatchAdsButtonPressed},
-                                                     {"WatchAdsDialog::onNoButtonPressed", &WatchAdsDialog::onNoButtonPressed}});
+  return scene_binding::resolveMenu<WatchAdsDialog>(
+      this, selector,
+      {{"WatchAdsDialog::onWatchAdsButtonPressed", &WatchAdsDialog::onWatchAdsButtonPressed},
+       {"WatchAdsDialog::onNoButtonPressed", &WatchAdsDialog::onNoButtonPressed}});
 }

@@ -8,7 +8,6 @@
 
 #include <functional>
 
-
 /// The offer of a rewarded ad instead of the 5 gems a level costs. A completed ad runs the
 /// result callback and leaves the dialog open (the callback replaces the screen); a failed one
 /// shows the message box at once and makes the watch button usable again. While an ad runs, a

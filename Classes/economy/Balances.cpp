@@ -36,8 +36,8 @@ int Balances::add(const std::string& id, std::int64_t delta) {
   const int index = indexOf(id);
   if (index < 0) return 0;
   int& value = values_[static_cast<std::size_t>(index)];
-  const std::int64_t next = std::clamp<std::int64_t>(static_cast<std::int64_t>(value) + delta, 0,
-                                                     std::numeric_limits<std::int32_t>::max());
+  const std::int64_t next =
+      std::clamp<std::int64_t>(static_cast<std::int64_t>(value) + delta, 0, std::numeric_limits<std::int32_t>::max());
   value = static_cast<int>(next);
   return value;
 }

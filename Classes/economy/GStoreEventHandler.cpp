@@ -25,7 +25,8 @@ void GStoreEventHandler::onGoodBalanceChanged(const std::string&, int, int) { di
 
 void GStoreEventHandler::onItemPurchased(const std::string& itemId, int amount) {
   const char* source = nullptr;
-  if (isOneOf(itemId, {"hint_pack_1_item_id", "hint-pack-10-item-id", "hint-pack-30-item-id", "hint-pack-40-item-id"})) {
+  if (isOneOf(itemId,
+              {"hint_pack_1_item_id", "hint-pack-10-item-id", "hint-pack-30-item-id", "hint-pack-40-item-id"})) {
     source = "source_hint";
   } else if (isOneOf(itemId, {"shuffle_pack_1_item_id", "shuffle-pack-10-item-id", "shuffle-pack-25-item-id",
                               "shuffle-pack-40-item-id"})) {
@@ -33,6 +34,7 @@ void GStoreEventHandler::onItemPurchased(const std::string& itemId, int amount) 
   } else {
     return;
   }
-  AnalyticsUtils::trackEvent(HardCurrencySinkEvent{"sink_gem", itemId, IAPManager::getInstance()->getCurrencyPrice(itemId)});
+  AnalyticsUtils::trackEvent(
+      HardCurrencySinkEvent{"sink_gem", itemId, IAPManager::getInstance()->getCurrencyPrice(itemId)});
   AnalyticsUtils::trackEvent(ItemSourceEvent{source, itemId, amount});
 }

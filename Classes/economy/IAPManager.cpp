@@ -6,9 +6,8 @@
 #include <limits>
 
 IAPManager* IAPManager::getInstance() {
-  static IAPManager* const instance =
-      new IAPManager(engine::FileUtils::getInstance()->getWritablePath() + Balances::FileName,
-                     std::make_unique<GStoreEventHandler>());
+  static IAPManager* const instance = new IAPManager(
+      engine::FileUtils::getInstance()->getWritablePath() + Balances::FileName, std::make_unique<GStoreEventHandler>());
   return instance;
 }
 

@@ -53,21 +53,14 @@ std::vector<std::string> GAchievement::reachedAchievements(int kind, int level, 
                                                            int comboCount) {
   std::vector<std::string> ids;
   switch (kind) {
-    case static_cast<int>(AchievementType::Level):
-      collect(kLevelRows, level, ids);
-      break;
-    case static_cast<int>(AchievementType::Score):
-      collect(kScoreRows, score, ids);
-      break;
+    case static_cast<int>(AchievementType::Level): collect(kLevelRows, level, ids); break;
+    case static_cast<int>(AchievementType::Score): collect(kScoreRows, score, ids); break;
     case static_cast<int>(AchievementType::Balances):
       collect(kHintRows, hints, ids);
       collect(kShuffleRows, shuffles, ids);
       break;
-    case static_cast<int>(AchievementType::Combo):
-      collect(kComboRows, comboCount, ids);
-      break;
-    default:
-      break;
+    case static_cast<int>(AchievementType::Combo): collect(kComboRows, comboCount, ids); break;
+    default: break;
   }
   return ids;
 }
@@ -76,9 +69,8 @@ void GAchievement::checkAchievement(int kind) {
   auto* data = GameData::getInstance();
   auto* economy = IAPManager::getInstance();
   const bool balances = kind == static_cast<int>(AchievementType::Balances);
-  const auto ids = reachedAchievements(kind, data->getLevel(), data->getScore(),
-                                       balances ? economy->getItemBalance(IAPManager::HintId) : 0,
-                                       balances ? economy->getItemBalance(IAPManager::ShuffleId) : 0,
-                                       data->getComboCount());
+  const auto ids = reachedAchievements(
+      kind, data->getLevel(), data->getScore(), balances ? economy->getItemBalance(IAPManager::HintId) : 0,
+      balances ? economy->getItemBalance(IAPManager::ShuffleId) : 0, data->getComboCount());
   for (const std::string& id : ids) GameServiceController::getInstance()->incrementAchievement(id, Steps);
 }

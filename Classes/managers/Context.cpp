@@ -66,13 +66,13 @@ void Context::registerSceneLoaders() {
   library->registerNodeLoader("GameScene", zo::GenericLoader<GameScene>::loader());
   library->registerNodeLoader("MainScene", zo::GenericLoader<MainScene>::loader());
   library->registerNodeLoader("BoosterScene", zo::GenericLoader<BoosterScene>::loader());
-  library->registerNodeLoader(
-      "ClippingRectangleNode",
-      zo::GenericLoader<engine::ClippingRectangleNode, engine::NodeLoader>::loader());
+  library->registerNodeLoader("ClippingRectangleNode",
+                              zo::GenericLoader<engine::ClippingRectangleNode, engine::NodeLoader>::loader());
   library->registerNodeLoader("Button", zo::UiButtonLoader::loader());
 }
 
 void Context::loadSound() {
   auto* audio = engine::AudioEngine::getInstance();
-  for (const char* effect : {"click.wav", "button-click.wav", "positive.wav", "negative.wav"}) audio->preloadEffect(effect);
+  for (const char* effect : {"click.wav", "button-click.wav", "positive.wav", "negative.wav"})
+    audio->preloadEffect(effect);
 }

@@ -16,16 +16,26 @@ enum class ItemType { None, Bool, Text, Int, Long };
 // The value type of each item id (17 has no item).
 ItemType itemType(unsigned long id) {
   switch (id) {
-    case 0: case 1: case 2: case 3: case 11: case 16:
-      return ItemType::Bool;
-    case 4:
-      return ItemType::Text;
-    case 5: case 6: case 7: case 8: case 12: case 13: case 14:
-      return ItemType::Int;
-    case 9: case 10: case 15: case 18: case 19:
-      return ItemType::Long;
-    default:
-      return ItemType::None;
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 11:
+    case 16: return ItemType::Bool;
+    case 4: return ItemType::Text;
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 12:
+    case 13:
+    case 14: return ItemType::Int;
+    case 9:
+    case 10:
+    case 15:
+    case 18:
+    case 19: return ItemType::Long;
+    default: return ItemType::None;
   }
 }
 

@@ -6,7 +6,6 @@
 
 #include <engine/Log.hpp>
 
-
 struct NotificationAgentHolder {
   NotificationAgent instance;
 };
@@ -42,7 +41,8 @@ void NotificationAgent::scheduleWelcomeBack(int tag) {
 
 void NotificationAgent::schedule(const std::string& body, int tag, int delay, int interval) {
   if (!initialized_) return;
-  bridge_->schedule(zo::notification::NotificationBuilder().setBody(body).setTag(tag).setDelay(delay).setInterval(interval));
+  bridge_->schedule(
+      zo::notification::NotificationBuilder().setBody(body).setTag(tag).setDelay(delay).setInterval(interval));
 }
 
 void NotificationAgent::unscheduleAll() {

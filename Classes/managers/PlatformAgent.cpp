@@ -14,7 +14,7 @@ namespace {
 zo::core::Task<void> testConnection(bool* connected) {
   try {
     *connected = co_await zo::core::Platform::testConnection(config::GameConfig::connectionTestHost(),
-                                                              PlatformAgent::ConnectionTimeOut);
+                                                             PlatformAgent::ConnectionTimeOut);
   } catch (const std::exception& e) {
     engine::log("PlatformAgent: the connection test failed: %s", e.what());
   }

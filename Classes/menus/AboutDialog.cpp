@@ -7,7 +7,6 @@
 #include "menus/MenuServices.hpp"
 #include "utils/SceneBinding.hpp"
 
-
 #include <engine/Create.hpp>
 #include <engine/Text.hpp>
 
@@ -36,13 +35,14 @@ bool AboutDialog::onAssignMemberVariable(engine::Ref* target, const char* name, 
 
 engine::SEL_MenuHandler AboutDialog::onResolveMenuItemSelector(engine::Ref* target, const char* selector) {
   if (target != this) return nullptr;
-  return scene_binding::resolveMenu<AboutDialog>(this, selector,
-                                                 {{"AboutDialog::onFacebookButtonPressed", &AboutDialog::onFacebookButtonPressed},
-                                                  {"AboutDialog::onGoogleButtonPressed", &AboutDialog::onGoogleButtonPressed},
-                                                  {"AboutDialog::onRavelightButtonPressed", &AboutDialog::onRavelightButtonPressed},
-                                                  {"AboutDialog::onFeedBackButtonPressed", &AboutDialog::onFeedBackButtonPressed},
-                                                  {"AboutDialog::onBtnClosePress", &AboutDialog::onBtnClosePress},
-                                                  {"AboutDialog::onCloseButtonPressed", &AboutDialog::onCloseButtonPressed}});
+  return scene_binding::resolveMenu<AboutDialog>(
+      this, selector,
+      {{"AboutDialog::onFacebookButtonPressed", &AboutDialog::onFacebookButtonPressed},
+       {"AboutDialog::onGoogleButtonPressed", &AboutDialog::onGoogleButtonPressed},
+       {"AboutDialog::onRavelightButtonPressed", &AboutDialog::onRavelightButtonPressed},
+       {"AboutDialog::onFeedBackButtonPressed", &AboutDialog::onFeedBackButtonPressed},
+       {"AboutDialog::onBtnClosePress", &AboutDialog::onBtnClosePress},
+       {"AboutDialog::onCloseButtonPressed", &AboutDialog::onCloseButtonPressed}});
 }
 
 void AboutDialog::onFacebookButtonPressed() {

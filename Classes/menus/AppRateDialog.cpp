@@ -9,7 +9,6 @@
 #include "menus/MenuServices.hpp"
 #include "utils/SceneBinding.hpp"
 
-
 #include <engine/Clock.hpp>
 #include <engine/Create.hpp>
 #include <engine/Director.hpp>
@@ -74,8 +73,8 @@ engine::SEL_MenuHandler AppRateDialog::onResolveMenuItemSelector(engine::Ref* ta
 engine::SEL_ControlHandler AppRateDialog::onResolveControlSelector(engine::Ref* target, const char* selector) {
   if (target != this) return nullptr;
   return scene_binding::resolveControl<AppRateDialog>(selector, {{"onRateClicked", &AppRateDialog::onRateClicked},
-                                                                {"onRemindClicked", &AppRateDialog::onRemindClicked},
-                                                                {"onNoClicked", &AppRateDialog::onNoClicked}});
+                                                                 {"onRemindClicked", &AppRateDialog::onRemindClicked},
+                                                                 {"onNoClicked", &AppRateDialog::onNoClicked}});
 }
 
 void AppRateDialog::chooseStars(int stars) {
@@ -101,8 +100,8 @@ void AppRateDialog::onRateButtonPressed() {
         auto* feedback = FeedBackDialog::dialog(fiveStars ? 1 : 0);
         if (!feedback) return;
         if (fiveStars) {
-          feedback->addDialogDidShowCallback([](zo::ui::Dialog*) { menus::openUrl(config::GameConfig::storePageUrl()); },
-                                             0);
+          feedback->addDialogDidShowCallback(
+              [](zo::ui::Dialog*) { menus::openUrl(config::GameConfig::storePageUrl()); }, 0);
         }
         feedback->show(zo::ui::Dialog::TopLevel);
       },

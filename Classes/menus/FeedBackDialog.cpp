@@ -6,7 +6,6 @@
 #include "menus/MenuLoaders.hpp"
 #include "utils/SceneBinding.hpp"
 
-
 #include <engine/Button.hpp>
 #include <engine/Color4B.hpp>
 #include <engine/Create.hpp>
@@ -77,15 +76,17 @@ bool FeedBackDialog::onAssignMemberVariable(engine::Ref* target, const char* nam
   if (target != this) return false;
   return SCENE_BIND(name, node, topCloseButton_) || SCENE_BIND(name, node, bottomCloseButton_) ||
          SCENE_BIND(name, node, leftCloseButton_) || SCENE_BIND(name, node, rightCloseButton_) ||
-         SCENE_BIND(name, node, sendButton_) || SCENE_BIND(name, node, okButton_) || SCENE_BIND(name, node, lblThank_) ||
-         SCENE_BIND(name, node, placeHolderText_) || SCENE_BIND(name, node, editboxContainer_);
+         SCENE_BIND(name, node, sendButton_) || SCENE_BIND(name, node, okButton_) ||
+         SCENE_BIND(name, node, lblThank_) || SCENE_BIND(name, node, placeHolderText_) ||
+         SCENE_BIND(name, node, editboxContainer_);
 }
 
 engine::SEL_MenuHandler FeedBackDialog::onResolveMenuItemSelector(engine::Ref* target, const char* selector) {
   if (target != this) return nullptr;
-  return scene_binding::resolveMenu<FeedBackDialog>(this, selector,
-                                                    {{"FeedBackDialog::onSendButtonPressed", &FeedBackDialog::onSendButtonPressed},
-                                                     {"FeedBackDialog::onCloseButtonPressed", &FeedBackDialog::onCloseButtonPressed}});
+  return scene_binding::resolveMenu<FeedBackDialog>(
+      this, selector,
+      {{"FeedBackDialog::onSendButtonPressed", &FeedBackDialog::onSendButtonPressed},
+       {"FeedBackDialog::onCloseButtonPressed", &FeedBackDialog::onCloseButtonPressed}});
 }
 
 void FeedBackDialog::createEditbox() {
@@ -118,8 +119,8 @@ void FeedBackDialog::thankUI() {
     placeHolderText_->setString(languages->getText(languages->getCurrentLanguage(), "feedback_dialog_content3"));
     placeHolderText_->setVisible(true);
   }
-  for (engine::Node* shown : std::initializer_list<engine::Node*>{lblThank_, okButton_, topCloseButton_, bottomCloseButton_,
-                                                                   leftCloseButton_, rightCloseButton_}) {
+  for (engine::Node* shown : std::initializer_list<engine::Node*>{
+           lblThank_, okButton_, topCloseButton_, bottomCloseButton_, leftCloseButton_, rightCloseButton_}) {
     if (shown) shown->setVisible(true);
   }
   if (sendButton_) sendButton_->setVisible(false);

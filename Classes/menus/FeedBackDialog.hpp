@@ -15,7 +15,7 @@ namespace engine {
 class Button;
 class EditBox;
 class Text;
-}
+}  // namespace engine
 
 /// After the rate dialog: mode 0 is the feedback form (a text box and a send button that mails
 /// the text to the maker), any other mode the thank-you view, which the form turns into once

@@ -20,8 +20,7 @@ const ShopRowKind HintItem::Kind{
 
 HintItem* HintItem::openNode(const std::string& picture, const unsigned& index) {
   auto* library = menus::newMenuLoaderLibrary();
-  library->registerNodeLoader("GemItem", SceneNodeLoader<HintItem>::loader(
-                                             picture, index));
+  library->registerNodeLoader("GemItem", SceneNodeLoader<HintItem>::loader(picture, index));
   return menus::readRoot<HintItem>(library, SceneFile);
 }
 

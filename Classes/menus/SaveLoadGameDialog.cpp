@@ -4,7 +4,6 @@
 #include "menus/MenuLoaders.hpp"
 #include "utils/SceneBinding.hpp"
 
-
 #include <engine/BlendFunc.hpp>
 #include <engine/Button.hpp>
 #include <engine/Create.hpp>
@@ -20,8 +19,7 @@
 
 SaveLoadGameDialog* SaveLoadGameDialog::openNode() {
   auto* library = menus::newMenuLoaderLibrary();
-  library->registerNodeLoader("SaveLoadGameDialog",
-                              SceneNodeLoader<SaveLoadGameDialog>::loader());
+  library->registerNodeLoader("SaveLoadGameDialog", SceneNodeLoader<SaveLoadGameDialog>::loader());
   return menus::readRoot<SaveLoadGameDialog>(library, SceneFile);
 }
 
@@ -57,7 +55,8 @@ engine::SEL_MenuHandler SaveLoadGameDialog::onResolveMenuItemSelector(engine::Re
 
 engine::SEL_ControlHandler SaveLoadGameDialog::onResolveControlSelector(engine::Ref* target, const char* selector) {
   if (target != this) return nullptr;
-  return scene_binding::resolveControl<SaveLoadGameDialog>(selector, {{"onBtnClosePress", &SaveLoadGameDialog::onBtnClosePress}});
+  return scene_binding::resolveControl<SaveLoadGameDialog>(selector,
+                                                           {{"onBtnClosePress", &SaveLoadGameDialog::onBtnClosePress}});
 }
 
 void SaveLoadGameDialog::onBtnClosePress(engine::Ref*, engine::ControlButton::EventType) { hide(); }

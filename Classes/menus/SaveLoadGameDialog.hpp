@@ -16,7 +16,7 @@ namespace engine {
 class Button;
 class Label;
 class RenderTexture;
-}
+}  // namespace engine
 
 /// The save and load slots (pop-out over a dimmed screen): the title for its mode, four slot
 /// buttons and four clear buttons, which start nothing, and a close control. No game is saved to

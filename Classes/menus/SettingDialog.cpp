@@ -57,17 +57,19 @@ bool SettingDialog::onAssignMemberVariable(engine::Ref* target, const char* name
 
 engine::SEL_MenuHandler SettingDialog::onResolveMenuItemSelector(engine::Ref* target, const char* selector) {
   if (target != this) return nullptr;
-  return scene_binding::resolveMenu<SettingDialog>(this, selector,
-                                                   {{"SettingDialog::onMusicButtonPressed", &SettingDialog::onMusicButtonPressed},
-                                                    {"SettingDialog::onSoundButtonPressed", &SettingDialog::onSoundButtonPressed},
-                                                    {"SettingDialog::onAboutButtonPressed", &SettingDialog::onAboutButtonPressed},
-                                                    {"SettingDialog::onRateButtonPressed", &SettingDialog::onRateButtonPressed},
-                                                    {"SettingDialog::onCloseButtonPressed", &SettingDialog::onCloseButtonPressed}});
+  return scene_binding::resolveMenu<SettingDialog>(
+      this, selector,
+      {{"SettingDialog::onMusicButtonPressed", &SettingDialog::onMusicButtonPressed},
+       {"SettingDialog::onSoundButtonPressed", &SettingDialog::onSoundButtonPressed},
+       {"SettingDialog::onAboutButtonPressed", &SettingDialog::onAboutButtonPressed},
+       {"SettingDialog::onRateButtonPressed", &SettingDialog::onRateButtonPressed},
+       {"SettingDialog::onCloseButtonPressed", &SettingDialog::onCloseButtonPressed}});
 }
 
 engine::SEL_ControlHandler SettingDialog::onResolveControlSelector(engine::Ref* target, const char* selector) {
   if (target != this) return nullptr;
-  return scene_binding::resolveControl<SettingDialog>(selector, {{"onBtnClosePressed", &SettingDialog::onBtnClosePressed}});
+  return scene_binding::resolveControl<SettingDialog>(selector,
+                                                      {{"onBtnClosePressed", &SettingDialog::onBtnClosePressed}});
 }
 
 void SettingDialog::refreshUI() {
@@ -91,7 +93,7 @@ void SettingDialog::onRateButtonPressed() {
   menus::playClick();
   auto* languages = LanguageSwitcher::getInstance();
   languages->changeLanguage(languages->getCurrentLanguage() == Language::Vietnamese ? Language::English
-                                                                                     : Language::Vietnamese);
+                                                                                    : Language::Vietnamese);
 }
 
 void SettingDialog::onAboutButtonPressed() {
@@ -135,7 +137,7 @@ void SettingDialog::showBanner() {
   ads_->showBannerAd();
   const float top = rectTop_ ? rectTop_->getContentSize().height : 0.0f;
   const float background = bgNode_ ? bgNode_->getContentSize().height : 0.0f;
-  ads_->setBannerAdPosition(engine::Vec2(margin + 0.5f * banner.width,
-                                         top + banner.height + 0.5f * (background - banner.height)));
+  ads_->setBannerAdPosition(
+      engine::Vec2(margin + 0.5f * banner.width, top + banner.height + 0.5f * (background - banner.height)));
   setPositionX(margin + banner.width + 0.5f * dialog.width);
 }

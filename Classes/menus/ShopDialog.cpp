@@ -92,11 +92,12 @@ bool ShopDialog::onAssignMemberVariable(engine::Ref* target, const char* name, e
 
 engine::SEL_MenuHandler ShopDialog::onResolveMenuItemSelector(engine::Ref* target, const char* selector) {
   if (target != this) return nullptr;
-  return scene_binding::resolveMenu<ShopDialog>(this, selector,
-                                                {{"ShopDialog::onGemTabButtonPressed", &ShopDialog::onGemTabButtonPressed},
-                                                 {"ShopDialog::onHintTabButtonPressed", &ShopDialog::onHintTabButtonPressed},
-                                                 {"ShopDialog::onTurnTabButtonPressed", &ShopDialog::onTurnTabButtonPressed},
-                                                 {"ShopDialog::onCloseButtonPressed", &ShopDialog::onCloseButtonPressed}});
+  return scene_binding::resolveMenu<ShopDialog>(
+      this, selector,
+      {{"ShopDialog::onGemTabButtonPressed", &ShopDialog::onGemTabButtonPressed},
+       {"ShopDialog::onHintTabButtonPressed", &ShopDialog::onHintTabButtonPressed},
+       {"ShopDialog::onTurnTabButtonPressed", &ShopDialog::onTurnTabButtonPressed},
+       {"ShopDialog::onCloseButtonPressed", &ShopDialog::onCloseButtonPressed}});
 }
 
 engine::SEL_ControlHandler ShopDialog::onResolveControlSelector(engine::Ref* target, const char* selector) {

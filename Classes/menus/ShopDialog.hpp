@@ -17,7 +17,7 @@ namespace engine {
 class Button;
 class EventListenerCustom;
 class Text;
-}
+}  // namespace engine
 class IAPManager;
 
 /// The shop (pop-out over a dimmed screen): a gem tab, a hint tab and a shuffle tab of four rows

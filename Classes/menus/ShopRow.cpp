@@ -65,7 +65,8 @@ bool ShopRow::onAssignMemberVariable(engine::Ref* target, const char* name, engi
 
 engine::SEL_MenuHandler ShopRow::onResolveMenuItemSelector(engine::Ref* target, const char* selector) {
   if (target != this) return nullptr;
-  return scene_binding::resolveMenu<ShopRow>(this, selector, {{"ShopRow::onBuyButtonPressed", &ShopRow::onBuyButtonPressed}});
+  return scene_binding::resolveMenu<ShopRow>(this, selector,
+                                             {{"ShopRow::onBuyButtonPressed", &ShopRow::onBuyButtonPressed}});
 }
 
 void ShopRow::onNodeLoaded(engine::Node*, engine::NodeLoader*) { reFreshItem(); }
@@ -112,7 +113,8 @@ ShopDialog* ShopRow::owningShop() const {
 void ShopRow::buyOrShowGems(const std::string& packId) {
   auto* economy = IAPManager::getInstance();
   if (economy->canBuy(packId)) {
-    if (economy->buyItem(packId)) GAchievement::getInstance()->checkAchievement(static_cast<int>(AchievementType::Balances));
+    if (economy->buyItem(packId))
+      GAchievement::getInstance()->checkAchievement(static_cast<int>(AchievementType::Balances));
     return;
   }
   if (ShopDialog* shop = owningShop()) shop->chooseTab(Shop{Shop::Gems});

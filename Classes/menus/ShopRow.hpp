@@ -16,7 +16,7 @@
 namespace engine {
 class Scale9Sprite;
 class Text;
-}
+}  // namespace engine
 namespace zo::detail {
 class ButtonEx;
 }

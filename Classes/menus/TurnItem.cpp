@@ -20,8 +20,7 @@ const ShopRowKind TurnItem::Kind{
 
 TurnItem* TurnItem::openNode(const std::string& picture, const unsigned& index) {
   auto* library = menus::newMenuLoaderLibrary();
-  library->registerNodeLoader("GemItem", SceneNodeLoader<TurnItem>::loader(
-                                             picture, index));
+  library->registerNodeLoader("GemItem", SceneNodeLoader<TurnItem>::loader(picture, index));
   return menus::readRoot<TurnItem>(library, SceneFile);
 }
 

@@ -3,7 +3,6 @@
 #include "common/SceneNodeLoader.hpp"
 #include "menus/MenuLoaders.hpp"
 
-
 #include <engine/Create.hpp>
 
 WaitingDialog* WaitingDialog::create() { return engine::createDefault<WaitingDialog>(); }

@@ -79,18 +79,19 @@ bool BoosterScene::onAssignMemberVariable(engine::Ref* target, const char* name,
   if (target != this) return false;
   return SCENE_BIND(name, node, shopButton_) || SCENE_BIND(name, node, amountShuffle_) ||
          SCENE_BIND(name, node, amountHint_) || SCENE_BIND(name, node, buyButtonTurn_) ||
-         SCENE_BIND(name, node, buyButtonHint_) || SCENE_BIND(name, node, playButton_) || SCENE_BIND(name, node, shopGem_) ||
-         SCENE_BIND(name, node, baseNode_) || SCENE_BIND(name, node, shopNode_) || SCENE_BIND(name, node, sprPackageHint_) ||
-         SCENE_BIND(name, node, sprPackgeShuffle_);
+         SCENE_BIND(name, node, buyButtonHint_) || SCENE_BIND(name, node, playButton_) ||
+         SCENE_BIND(name, node, shopGem_) || SCENE_BIND(name, node, baseNode_) || SCENE_BIND(name, node, shopNode_) ||
+         SCENE_BIND(name, node, sprPackageHint_) || SCENE_BIND(name, node, sprPackgeShuffle_);
 }
 
 engine::SEL_MenuHandler BoosterScene::onResolveMenuItemSelector(engine::Ref* target, const char* selector) {
   if (target != this) return nullptr;
-  return scene_binding::resolveMenu<BoosterScene>(this, selector,
-                                                  {{"BoosterScene::onPlayButtonPressed", &BoosterScene::onPlayButtonPressed},
-                                                   {"BoosterScene::onShopButtonPressed", &BoosterScene::onShopButtonPressed},
-                                                   {"BoosterScene::onBuyButtonTurnPressed", &BoosterScene::onBuyButtonTurnPressed},
-                                                   {"BoosterScene::onBuyButtonHintPressed", &BoosterScene::onBuyButtonHintPressed}});
+  return scene_binding::resolveMenu<BoosterScene>(
+      this, selector,
+      {{"BoosterScene::onPlayButtonPressed", &BoosterScene::onPlayButtonPressed},
+       {"BoosterScene::onShopButtonPressed", &BoosterScene::onShopButtonPressed},
+       {"BoosterScene::onBuyButtonTurnPressed", &BoosterScene::onBuyButtonTurnPressed},
+       {"BoosterScene::onBuyButtonHintPressed", &BoosterScene::onBuyButtonHintPressed}});
 }
 
 void BoosterScene::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
@@ -98,7 +99,8 @@ void BoosterScene::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     engine::Node* background = getChildren().front();
     const engine::Size size = background->getContentSize();
     const engine::Size window = engine::Director::getInstance()->getWinSize();
-    if (size.width > 0 && size.height > 0) background->setScale(std::max(window.width / size.width, window.height / size.height));
+    if (size.width > 0 && size.height > 0)
+      background->setScale(std::max(window.width / size.width, window.height / size.height));
   }
   showFrame(sprPackageHint_, "hint_1.png");
   showFrame(sprPackgeShuffle_, "turn_1.png");

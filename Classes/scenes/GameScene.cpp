@@ -93,10 +93,11 @@ bool holds(const engine::Node* root, const engine::Node* node) {
 
 // The hint's pulse of one tile part: down, up, down, then back to its resting scale, and a wait.
 engine::RepeatForever* hintPulse(float low, float high, engine::ActionInterval* rest) {
-  return engine::RepeatForever::create(engine::Sequence::create(
-      {engine::EaseSineOut::create(engine::Sequence::create(
-           {engine::ScaleTo::create(0.25f, low), engine::ScaleTo::create(0.25f, high), engine::ScaleTo::create(0.25f, low)})),
-       engine::EaseSineIn::create(rest), engine::DelayTime::create(0.5f)}));
+  return engine::RepeatForever::create(
+      engine::Sequence::create({engine::EaseSineOut::create(engine::Sequence::create(
+                                    {engine::ScaleTo::create(0.25f, low), engine::ScaleTo::create(0.25f, high),
+                                     engine::ScaleTo::create(0.25f, low)})),
+                                engine::EaseSineIn::create(rest), engine::DelayTime::create(0.5f)}));
 }
 
 void showAtTop(zo::ui::Dialog* dialog, const char* what) {
@@ -135,7 +136,8 @@ GameScene::~GameScene() {
   // The label belongs to this screen's scene graph; it must not outlive it through the static.
   // A play screen that replaces this one has bound its own label already and keeps it.
   if (_lblComboX2 && holds(this, _lblComboX2)) _lblComboX2 = nullptr;
-  if (rateDialogListener_) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(rateDialogListener_);
+  if (rateDialogListener_)
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(rateDialogListener_);
 }
 
 bool GameScene::init() {
@@ -196,33 +198,35 @@ bool GameScene::onAssignMemberVariable(engine::Ref* target, const char* name, en
          SCENE_BIND(name, node, _lblHint2) || SCENE_BIND(name, node, _btnHint2) || SCENE_BIND(name, node, _lblScore2) ||
          SCENE_BIND(name, node, _btnShuffle2) || SCENE_BIND(name, node, _lblNumOfShuffle2) ||
          SCENE_BIND(name, node, _lblLevel2) || SCENE_BIND(name, node, levelNotification_) ||
-         SCENE_BIND(name, node, txtLevel_) || SCENE_BIND(name, node, timeRemain_) || SCENE_BIND(name, node, _nodeBanner) ||
-         SCENE_BIND(name, node, itemNode_) || SCENE_BIND(name, node, sizeTopLeft_) ||
-         SCENE_BIND(name, node, btnShuffleNode_) || SCENE_BIND(name, node, btnHintNode_);
+         SCENE_BIND(name, node, txtLevel_) || SCENE_BIND(name, node, timeRemain_) ||
+         SCENE_BIND(name, node, _nodeBanner) || SCENE_BIND(name, node, itemNode_) ||
+         SCENE_BIND(name, node, sizeTopLeft_) || SCENE_BIND(name, node, btnShuffleNode_) ||
+         SCENE_BIND(name, node, btnHintNode_);
 }
 
 engine::SEL_MenuHandler GameScene::onResolveMenuItemSelector(engine::Ref* target, const char* selector) {
   if (target != this) return nullptr;
-  return scene_binding::resolveMenu<GameScene>(this, selector,
-                                               {{"GameScene::onSettingButtonPressed", &GameScene::onSettingButtonPressed},
-                                                {"GameScene::onBtnShufflePress", &GameScene::onBtnShufflePress},
-                                                {"GameScene::onBtnHintPress", &GameScene::onBtnHintPress}});
+  return scene_binding::resolveMenu<GameScene>(
+      this, selector,
+      {{"GameScene::onSettingButtonPressed", &GameScene::onSettingButtonPressed},
+       {"GameScene::onBtnShufflePress", &GameScene::onBtnShufflePress},
+       {"GameScene::onBtnHintPress", &GameScene::onBtnHintPress}});
 }
 
 engine::SEL_ControlHandler GameScene::onResolveControlSelector(engine::Ref* target, const char* selector) {
   if (target != this) return nullptr;
-  return scene_binding::resolveControl<GameScene>(
-      selector, {{"onBtnPausePress", &GameScene::onBtnPausePress},
-                 {"onBtnRatingPress", &GameScene::onBtnRatingPress},
-                 {"onBtnAchievePress", &GameScene::onBtnAchievePress},
-                 {"onBtnLeaderBoardPress", &GameScene::onBtnLeaderBoardPress},
-                 {"onBtnMoreGamePress", &GameScene::onBtnMoreGamePress},
-                 {"onBtnSettingPress", &GameScene::onBtnSettingPress},
-                 {"onBtnOpenButtonNodePress", &GameScene::onBtnOpenButtonNodePress},
-                 {"onBtnForceHintPress", &GameScene::onBtnForceHintPress},
-                 {"onBtnForceShufflePress", &GameScene::onBtnForceShufflePress},
-                 {"onBtnForceGameOverPress", &GameScene::onBtnForceGameOverPress},
-                 {"onBtnForceNextLevelPress", &GameScene::onBtnForceNextLevelPress}});
+  return scene_binding::resolveControl<GameScene>(selector,
+                                                  {{"onBtnPausePress", &GameScene::onBtnPausePress},
+                                                   {"onBtnRatingPress", &GameScene::onBtnRatingPress},
+                                                   {"onBtnAchievePress", &GameScene::onBtnAchievePress},
+                                                   {"onBtnLeaderBoardPress", &GameScene::onBtnLeaderBoardPress},
+                                                   {"onBtnMoreGamePress", &GameScene::onBtnMoreGamePress},
+                                                   {"onBtnSettingPress", &GameScene::onBtnSettingPress},
+                                                   {"onBtnOpenButtonNodePress", &GameScene::onBtnOpenButtonNodePress},
+                                                   {"onBtnForceHintPress", &GameScene::onBtnForceHintPress},
+                                                   {"onBtnForceShufflePress", &GameScene::onBtnForceShufflePress},
+                                                   {"onBtnForceGameOverPress", &GameScene::onBtnForceGameOverPress},
+                                                   {"onBtnForceNextLevelPress", &GameScene::onBtnForceNextLevelPress}});
 }
 
 void GameScene::onNodeLoaded(engine::Node*, engine::NodeLoader*) { setupContents(); }
@@ -253,7 +257,8 @@ void GameScene::onEnterTransitionDidFinish() {
   addChild(band, 11);
   if (txtLevel_) {
     auto* texts = LanguageSwitcher::getInstance();
-    txtLevel_->setString(texts->getText(texts->getCurrentLanguage(), "booster_scene_level", {decimal(gameData_->getLevel())}));
+    txtLevel_->setString(
+        texts->getText(texts->getCurrentLanguage(), "booster_scene_level", {decimal(gameData_->getLevel())}));
   }
   auto* afterIntro = engine::CallFunc::create([this, band] {
     band->removeFromParent();
@@ -264,8 +269,9 @@ void GameScene::onEnterTransitionDidFinish() {
     levelNotification_->setScale(0);
     levelNotification_->setVisible(true);
     levelNotification_->setLocalZOrder(11);
-    levelNotification_->runAction(engine::Sequence::create({engine::ScaleTo::create(0.45f, 1.0f), engine::DelayTime::create(0.5f),
-                                                            engine::ScaleTo::create(0.45f, 0.0f), afterIntro}));
+    levelNotification_->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(0.45f, 1.0f), engine::DelayTime::create(0.5f),
+                                  engine::ScaleTo::create(0.45f, 0.0f), afterIntro}));
   } else {
     runAction(engine::Sequence::create({engine::DelayTime::create(1.4f), afterIntro}));
   }
@@ -314,7 +320,8 @@ void GameScene::resume() {
   if (_btnHint2) _btnHint2->resume();
   if (board_) board_->resume();
   engine::Director::getInstance()->getEventDispatcher()->resumeEventListenersForTarget(this, false);
-  runAction(engine::Sequence::create({engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { bannerStep(); })}));
+  runAction(
+      engine::Sequence::create({engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { bannerStep(); })}));
 }
 
 // ---- every frame --------------------------------------------------------------------------------------
@@ -368,7 +375,8 @@ void GameScene::suggestionItem() {
   zo::set<LastMatchTime>(static_cast<long>(now));
   if (!_btnHint2) return;
   _btnHint2->runAction(engine::Repeat::create(
-      engine::EaseSineOut::create(engine::Sequence::create({engine::ScaleTo::create(0.5f, 1.2f), engine::ScaleTo::create(0.5f, 1.0f)})),
+      engine::EaseSineOut::create(
+          engine::Sequence::create({engine::ScaleTo::create(0.5f, 1.2f), engine::ScaleTo::create(0.5f, 1.0f)})),
       5));
 }
 
@@ -625,7 +633,8 @@ void GameScene::luckyGiftStep() {
       restartBar(nullptr);
       return;
     }
-    dialog->setCallBack([this, dialog] { dialog->addDialogDidHideCallback([this](zo::ui::Dialog*) { giftFlight(); }, 0); });
+    dialog->setCallBack(
+        [this, dialog] { dialog->addDialogDidHideCallback([this](zo::ui::Dialog*) { giftFlight(); }, 0); });
     dialog->addDialogDidHideCallback(restartBar, 0);
     dialog->show(zo::ui::Dialog::TopLevel);
   });
@@ -645,8 +654,9 @@ void GameScene::giftFlight() {
   gift->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
   addChild(gift, 100);
   gift->runAction(engine::Sequence::create(
-      {engine::ScaleTo::create(0.2f, own + 1.1f), engine::ScaleTo::create(0.2f, own), engine::MoveTo::create(1.0f, target),
-       engine::ScaleTo::create(0.5f, b + 0.2f), engine::ScaleTo::create(0.5f, b), engine::CallFunc::create([this, hint] {
+      {engine::ScaleTo::create(0.2f, own + 1.1f), engine::ScaleTo::create(0.2f, own),
+       engine::MoveTo::create(1.0f, target), engine::ScaleTo::create(0.5f, b + 0.2f), engine::ScaleTo::create(0.5f, b),
+       engine::CallFunc::create([this, hint] {
          IAPManager::getInstance()->giveItem(hint ? IAPManager::HintId : IAPManager::ShuffleId, 1);
          refreshBalances();
        }),
@@ -674,7 +684,8 @@ void GameScene::scaleBoardWhenShowBannerAd() {
   float hud = 0;
   if (_btnHint2) hud = _btnHint2->getBoundingBox().getMaxY() + (_lblHint2 ? _lblHint2->getContentSize().height / 3 : 0);
   const float top = std::max(banner.height, hud);
-  board_->setPosition(engine::Vec2(winSize_.width * 0.5f, (winSize_.height - top - board_->getContentSize().height) * 0.5f));
+  board_->setPosition(
+      engine::Vec2(winSize_.width * 0.5f, (winSize_.height - top - board_->getContentSize().height) * 0.5f));
 }
 
 void GameScene::createTimeBar() { buildTimeBar(0, true); }
@@ -707,7 +718,8 @@ void GameScene::buildTimeBar(float percentage, bool filling) {
   giftBar_ = engine::ProgressTimer::create(fill);
   giftBar_->setTag(GiftBarTag);
   const engine::Size fillSize = fill->getContentSize();
-  if (fillSize.width > 0 && fillSize.height > 0) giftBar_->setScale(length / fillSize.width, GiftBarHeight / fillSize.height);
+  if (fillSize.width > 0 && fillSize.height > 0)
+    giftBar_->setScale(length / fillSize.width, GiftBarHeight / fillSize.height);
   giftBar_->setPosition(engine::Vec2(x, middle - giftBar_->getContentSize().height / 2));
   giftBar_->setType(engine::ProgressTimer::Type::BAR);
   giftBar_->setAnchorPoint(engine::Vec2::ZERO);

@@ -91,6 +91,4 @@ int GUtils::convertToInt(const std::string& text) {
   return value;
 }
 
-float GUtils::getScreenDpi() {
-  return engine::JniHelper::getScreenDpi();
-}
+float GUtils::getScreenDpi() { return engine::JniHelper::getScreenDpi(); }

@@ -79,7 +79,9 @@ JSONUtils::Value JSONUtils::getValueMember(const char* key, const Value& object)
 void JSONUtils::addMember(const char* key, bool value, Document& d) { add(key, value, d, d.GetAllocator()); }
 void JSONUtils::addMember(const char* key, int value, Document& d) { add(key, value, d, d.GetAllocator()); }
 void JSONUtils::addMember(const char* key, double value, Document& d) { add(key, value, d, d.GetAllocator()); }
-void JSONUtils::addMember(const char* key, const std::string& value, Document& d) { add(key, value, d, d.GetAllocator()); }
+void JSONUtils::addMember(const char* key, const std::string& value, Document& d) {
+  add(key, value, d, d.GetAllocator());
+}
 void JSONUtils::addMember(const char* key, const Value& value, Document& d) { add(key, value, d, d.GetAllocator()); }
 void JSONUtils::addMember(const char* key, bool value, Value& o, Allocator& a) { add(key, value, o, a); }
 void JSONUtils::addMember(const char* key, int value, Value& o, Allocator& a) { add(key, value, o, a); }
@@ -90,7 +92,9 @@ void JSONUtils::addMember(const char* key, const Value& value, Value& o, Allocat
 void JSONUtils::putMember(const char* key, bool value, Document& d) { put(key, value, d, d.GetAllocator()); }
 void JSONUtils::putMember(const char* key, int value, Document& d) { put(key, value, d, d.GetAllocator()); }
 void JSONUtils::putMember(const char* key, double value, Document& d) { put(key, value, d, d.GetAllocator()); }
-void JSONUtils::putMember(const char* key, const std::string& value, Document& d) { put(key, value, d, d.GetAllocator()); }
+void JSONUtils::putMember(const char* key, const std::string& value, Document& d) {
+  put(key, value, d, d.GetAllocator());
+}
 void JSONUtils::putMember(const char* key, const Value& value, Document& d) { put(key, value, d, d.GetAllocator()); }
 void JSONUtils::putMember(const char* key, bool value, Value& o, Allocator& a) { put(key, value, o, a); }
 void JSONUtils::putMember(const char* key, int value, Value& o, Allocator& a) { put(key, value, o, a); }
@@ -109,11 +113,9 @@ std::string JSONUtils::toString(const Value& value) {
 
 engine::Value JSONUtils::parseValueFromJsonValue(const Value& value) {
   switch (value.GetType()) {
-    case rapidjson::kNullType:
-      return engine::Value();
+    case rapidjson::kNullType: return engine::Value();
     case rapidjson::kFalseType:
-    case rapidjson::kTrueType:
-      return engine::Value(value.GetBool());
+    case rapidjson::kTrueType: return engine::Value(value.GetBool());
     case rapidjson::kObjectType: {
       engine::ValueMap map;
       for (auto it = value.MemberBegin(); it != value.MemberEnd(); ++it) {
@@ -127,8 +129,7 @@ engine::Value JSONUtils::parseValueFromJsonValue(const Value& value) {
       for (const auto& element : value.GetArray()) vector.push_back(parseValueFromJsonValue(element));
       return engine::Value(std::move(vector));
     }
-    case rapidjson::kStringType:
-      return engine::Value(std::string(value.GetString(), value.GetStringLength()));
+    case rapidjson::kStringType: return engine::Value(std::string(value.GetString(), value.GetStringLength()));
     case rapidjson::kNumberType:
       if (value.IsDouble()) return engine::Value(value.GetDouble());
       // 32-bit signed and unsigned integers; the unsigned ones keep their 32 bits as a signed int.
@@ -141,8 +142,8 @@ engine::Value JSONUtils::parseValueFromJsonValue(const Value& value) {
 
 bool JSONUtils::parse(Document& document, const std::string& text) {
   if (engine::jsonNestsDeeperThan(text, MaxNesting)) {
-    engine::logWithPriority(engine::LogPriority::Error, "JSONUtils", "JSONUtils: the text nests deeper than %zu levels; not read",
-                            MaxNesting);
+    engine::logWithPriority(engine::LogPriority::Error, "JSONUtils",
+                            "JSONUtils: the text nests deeper than %zu levels; not read", MaxNesting);
     document.SetNull();
     return false;
   }

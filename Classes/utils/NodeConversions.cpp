@@ -28,7 +28,9 @@ float convertToAncestorRotation(const engine::Node* node, const engine::Node* an
   return alongChain(node, ancestor, rotation, addRotation);
 }
 
-float convertToWorldScale(const engine::Node* node, float scale) { return alongChain(node, nullptr, scale, multiplyScale); }
+float convertToWorldScale(const engine::Node* node, float scale) {
+  return alongChain(node, nullptr, scale, multiplyScale);
+}
 
 float convertToNodeScale(const engine::Node* node, float scale) {
   return scale / alongChain(node, nullptr, 1.0f, multiplyScale);

@@ -6,8 +6,8 @@
 //   member's kind, else the member is left null and the engine's assertion line names the
 //   owner's source and line; the name counts as bound either way;
 // - menu selectors: a name matches a handler by the part of its qualified name after the last
-//   "::" (a file may name it bare or qualified); the handler is handed to the widget being loaded (UiWidgetCallback) and the reader gets
-//   the library's placeholder selector;
+//   "::" (a file may name it bare or qualified); the handler is handed to the widget being loaded (UiWidgetCallback)
+//   and the reader gets the library's placeholder selector;
 // - control selectors: matched by plain name.
 
 #include <zo/ui/detail/DummyRef.hpp>
@@ -54,11 +54,13 @@ struct MenuHandler {
 
 /// Hands the handler whose bare name is `selector` to the widget being loaded; null when none.
 template <class Owner>
-engine::SEL_MenuHandler resolveMenu(Owner* owner, const char* selector, std::initializer_list<MenuHandler<Owner>> handlers) {
+engine::SEL_MenuHandler resolveMenu(Owner* owner, const char* selector,
+                                    std::initializer_list<MenuHandler<Owner>> handlers) {
   for (const MenuHandler<Owner>& entry : handlers) {
     if (bareName(entry.name) != bareName(selector)) continue;
     auto handler = entry.handler;
-    zo::detail::UiWidgetCallback::getInstance().setActiveClickCallback([owner, handler](engine::Ref*) { (owner->*handler)(); });
+    zo::detail::UiWidgetCallback::getInstance().setActiveClickCallback(
+        [owner, handler](engine::Ref*) { (owner->*handler)(); });
     return zo::detail::DummyRef::selector();
   }
   return nullptr;

@@ -1,5 +1,4 @@
 #pragma once
 
 // A screen or tracked dialog has opened (its name travels as the category).
-struct OpenEvent {
-};
+struct OpenEvent {};

@@ -120,10 +120,11 @@ TEST_F(MultiAdsManagerTest, OnceReadyCallsAreForwardedAndShowResultsConverted) {
     int library;
     AdsShowResult game;
   };
-  const Case cases[] = {{2, AdsShowResult::Completed},   {3, AdsShowResult::NotReady},    {4, AdsShowResult::NotReady},
-                        {5, AdsShowResult::Unavailable}, {6, AdsShowResult::Unavailable}, {7, AdsShowResult::Unavailable},
-                        {0, AdsShowResult::Failed},      {1, AdsShowResult::Failed},      {9, AdsShowResult::Failed},
-                        {-1, AdsShowResult::Failed}};
+  const Case cases[] = {{2, AdsShowResult::Completed},   {3, AdsShowResult::NotReady},
+                        {4, AdsShowResult::NotReady},    {5, AdsShowResult::Unavailable},
+                        {6, AdsShowResult::Unavailable}, {7, AdsShowResult::Unavailable},
+                        {0, AdsShowResult::Failed},      {1, AdsShowResult::Failed},
+                        {9, AdsShowResult::Failed},      {-1, AdsShowResult::Failed}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.library);
     EXPECT_EQ(MultiAdsManager::convert(static_cast<AdResult>(c.library)), c.game);

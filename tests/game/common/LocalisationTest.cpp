@@ -49,10 +49,8 @@ class LocalisationTest : public datatest::DataFixture {
                                                         {"two", "% and %"},
                                                         {"english_only", "Only here"},
                                                         {"long", "A title far too long for its button"}}));
-    writeFile(package("vi.lproj/strings.plist"), plist({{"title", "Hoàn thành"},
-                                                        {"level", "Màn %"},
-                                                        {"percent", "%% của %"},
-                                                        {"long", "Tiêu đề"}}));
+    writeFile(package("vi.lproj/strings.plist"),
+              plist({{"title", "Hoàn thành"}, {"level", "Màn %"}, {"percent", "%% của %"}, {"long", "Tiêu đề"}}));
     switcher()->resetForTesting();
     switcher()->loadDictionary();
   }
@@ -95,9 +93,9 @@ TEST_F(LocalisationTest, PlaceholdersTakeTheArgumentsInOrderAndAreNeverFormats) 
       {"level", {"3"}, "Level 3", 0},
       {"level", {"3", "left over"}, "Level 3", 0},
       {"percent", {"10"}, "% of 10", 0},
-      {"letter", {"7"}, "7d", 0},                   // the letter after "%" is ordinary text
-      {"level", {"%s%n"}, "Level %s%n", 0},         // an argument is put in as it is
-      {"trailing", {}, "100", 1},                   // a placeholder at the very end, no argument
+      {"letter", {"7"}, "7d", 0},            // the letter after "%" is ordinary text
+      {"level", {"%s%n"}, "Level %s%n", 0},  // an argument is put in as it is
+      {"trailing", {}, "100", 1},            // a placeholder at the very end, no argument
       {"two", {"a"}, "a and ", 1},
       {"no_such_key", {"x"}, "{null}", 1},
       {LanguageSwitcher::NullKey, {"x"}, "null", 0},
@@ -117,7 +115,8 @@ TEST_F(LocalisationTest, TheStoredLanguageIsReadAndAlwaysEndsAsACode) {
     Language language;
     const char* after;
   };
-  const Case cases[] = {{"0", Language::English, "en"}, {"vi", Language::Vietnamese, "vi"}, {"fr", Language::English, "en"}};
+  const Case cases[] = {
+      {"0", Language::English, "en"}, {"vi", Language::Vietnamese, "vi"}, {"fr", Language::English, "en"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     zo::detail::set0(LanguageSetting::id, "", c.stored);
@@ -206,7 +205,8 @@ TEST_F(LocalisationTest, LocalisedNodesOfASceneFileShowTheirKeysTextInTheCurrent
   EXPECT_EQ(label->getString(), "Level complete");
   EXPECT_EQ(button->getTitleText(), "A title far too long for its button");
   EXPECT_EQ(unkeyed->getString(), "no key");
-  EXPECT_EQ(engine::LogCapture::count("Classes/common/MultilingualText function:onNodeLoaded"), 1u) << "the unkeyed label";
+  EXPECT_EQ(engine::LogCapture::count("Classes/common/MultilingualText function:onNodeLoaded"), 1u)
+      << "the unkeyed label";
   EXPECT_EQ(engine::LogCapture::count("Classes/common/MultilingualText function:onAssignCustomProperty"), 1u);
   EXPECT_EQ(numbered->getString(), "{null}") << "a key that is not a text is used in its text form, \"7\"";
 

@@ -35,11 +35,14 @@ class GameDataTest : public datatest::DataFixture {
 
 TEST_F(GameDataTest, ANewRecordRoundTripsThroughTheFile) {
   ASSERT_TRUE(data_->save(GameData::FileName));
-  EXPECT_EQ(readFile(path()),
-            R"({"score":0,"high_score":0,"level":1,"time":500.0,"timeCombo":0.0,"isCheckCombo":false,"str_board":"","rearrangeType":0})");
+  EXPECT_EQ(
+      readFile(path()),
+      R"({"score":0,"high_score":0,"level":1,"time":500.0,"timeCombo":0.0,"isCheckCombo":false,"str_board":"","rearrangeType":0})");
   // An integer time reads back as that many seconds (a board is kept, so no template replaces it).
   data_->setTime(0.0f);
-  writeFile(path(), R"({"score":0,"high_score":0,"level":1,"time":500,"timeCombo":0,"isCheckCombo":false,"str_board":"1_1","rearrangeType":0})");
+  writeFile(
+      path(),
+      R"({"score":0,"high_score":0,"level":1,"time":500,"timeCombo":0,"isCheckCombo":false,"str_board":"1_1","rearrangeType":0})");
   ASSERT_TRUE(data_->load(GameData::FileName));
   EXPECT_EQ(data_->getTime(), 500.0f);
 
@@ -76,7 +79,9 @@ TEST_F(GameDataTest, EachSaveGoesToTheWritableFolderOfTheMoment) {
 }
 
 TEST_F(GameDataTest, AFreshLevelTakesItsTemplate) {
-  writeFile(path(), R"({"score":5,"high_score":9,"level":13,"time":12.0,"timeCombo":0,"isCheckCombo":false,"str_board":"","rearrangeType":1,"default_time":true})");
+  writeFile(
+      path(),
+      R"({"score":5,"high_score":9,"level":13,"time":12.0,"timeCombo":0,"isCheckCombo":false,"str_board":"","rearrangeType":1,"default_time":true})");
   ASSERT_TRUE(data_->load(GameData::FileName));
   EXPECT_EQ(data_->getLevel(), 13);
   EXPECT_FLOAT_EQ(data_->getTime(), 321.0f);
@@ -100,8 +105,9 @@ TEST_F(GameDataTest, ASavedGameNestedTooDeepIsReadAsNotJson) {
       R"("score":5,"high_score":9,"level":1,"time":12.5,"timeCombo":0.0,"isCheckCombo":false,"str_board":"1_1","rearrangeType":1)";
   // 33 levels in a member nobody reads; and about 60 KB nested 30,000 deep, which overflowed the
   // parser's stack.
-  for (const std::string& text : {"{" + good + R"(,"extra":)" + std::string(32, '[') + std::string(32, ']') + "}",
-                                  "{" + good + R"(,"extra":)" + std::string(30000, '[') + std::string(30000, ']') + "}"}) {
+  for (const std::string& text :
+       {"{" + good + R"(,"extra":)" + std::string(32, '[') + std::string(32, ']') + "}",
+        "{" + good + R"(,"extra":)" + std::string(30000, '[') + std::string(30000, ']') + "}"}) {
     data_->setScore(77);
     writeFile(path(), text);
     EXPECT_TRUE(data_->load(GameData::FileName));
@@ -159,8 +165,8 @@ TEST_F(GameDataTest, AFailedLoadKeepsTheFileAsideAndAHighScoreThatStillReads) {
 
   // A lower one, one that is not an integer, and text that is not JSON leave the high score as it is;
   // every damaged file is kept aside, replacing the one kept before.
-  const std::vector<std::string> others = {
-      R"({"high_score":100,"level":0})", R"({"high_score":"9999"})", R"({"high_score":9e9})", "{\"high_score\":99999"};
+  const std::vector<std::string> others = {R"({"high_score":100,"level":0})", R"({"high_score":"9999"})",
+                                           R"({"high_score":9e9})", "{\"high_score\":99999"};
   for (const std::string& text : others) {
     writeFile(path(), text);
     data_->load(GameData::FileName);

@@ -317,7 +317,8 @@ TEST_F(PlayDialogsTest, TheReviveDialogSitsBesideTheBannerAndHidesItWhileCovered
   };
   // rectTop 60 and bgNode 200 high: y = 60 + Bh + (200 - Bh) / 2. A 320-wide banner and the
   // 300-wide panel do not fit in 480 side by side: the panel stays in the middle, the banner above.
-  const Case cases[] = {{{100, 50}, 90, 185, 290}, {{0, 0}, 90, 160, 240}, {{180, 50}, 90, 185, 330}, {{320, 50}, 240, 320, 240}};
+  const Case cases[] = {
+      {{100, 50}, 90, 185, 290}, {{0, 0}, 90, 160, 240}, {{180, 50}, 90, 185, 330}, {{320, 50}, 240, 320, 240}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.banner.width);
     ads_->bannerSize = c.banner;
@@ -417,9 +418,11 @@ TEST_F(PlayDialogsTest, TheMusicAndSoundButtonsShowTheSettings) {
     PauseDialog* pause = PauseDialog::openNode();
     ASSERT_NE(pause, nullptr);
     auto visible = [&](const char* frame) {
-      for (engine::Node* node : driver_->findAll([](engine::Node* n) { return dynamic_cast<zo::detail::ButtonEx*>(n); }, pause)) {
+      for (engine::Node* node :
+           driver_->findAll([](engine::Node* n) { return dynamic_cast<zo::detail::ButtonEx*>(n); }, pause)) {
         auto* button = static_cast<zo::detail::ButtonEx*>(node);
-        if (button->getRendererNormal() && button->getRendererNormal()->getSpriteFrameName() == frame) return button->isVisible();
+        if (button->getRendererNormal() && button->getRendererNormal()->getSpriteFrameName() == frame)
+          return button->isVisible();
       }
       ADD_FAILURE() << frame;
       return false;
@@ -438,7 +441,8 @@ TEST_F(PlayDialogsTest, HomeSavesAndShowsOneInterstitialForADoubleTapThenTheMain
   EXPECT_EQ(ads_->interstitial.count, 1);
   GameData::getInstance()->setLevel(4);
   answer(ads_->interstitial, AdsShowResult::Unavailable);
-  EXPECT_EQ(nlohmann::json::parse(writtenFile("gamedata.json"))["level"], 4) << "saved after the ad, whatever its result";
+  EXPECT_EQ(nlohmann::json::parse(writtenFile("gamedata.json"))["level"], 4)
+      << "saved after the ad, whatever its result";
   EXPECT_TRUE(runs<MainScene>());
   EXPECT_EQ(screenStack().back(), "home_scene");
 }
@@ -507,7 +511,8 @@ TEST_F(PlayDialogsTest, TheNextModeFollowsTheLevelThenDrawsAnotherMode) {
   struct Case {
     int level, current, mode;
   };
-  for (const Case& c : {Case{2, 0, 1}, Case{4, 6, 3}, Case{7, 0, 6}}) EXPECT_EQ(LevelCompleteDialog::nextMode(c.level, c.current), c.mode);
+  for (const Case& c : {Case{2, 0, 1}, Case{4, 6, 3}, Case{7, 0, 6}})
+    EXPECT_EQ(LevelCompleteDialog::nextMode(c.level, c.current), c.mode);
   engine::Random::seed(7);
   for (int current = 0; current <= 6; ++current) {
     for (int draw = 0; draw < 20; ++draw) {
@@ -521,13 +526,15 @@ TEST_F(PlayDialogsTest, TheNextModeFollowsTheLevelThenDrawsAnotherMode) {
 
 TEST_F(PlayDialogsTest, ALanguageSwitchRetextsEveryLocalisedNodeOnTheStage) {
   for (zo::ui::Dialog* dialog : std::initializer_list<zo::ui::Dialog*>{
-           PauseDialog::openNode(), GameOverDialog::openNode(), LuckyDealDialog::openNode(1), LuckyGiftDialog::openNode(),
-           WatchAdsDialog::openNode(), ReviveDialog::openNode(), LevelCompleteDialog::openNode()}) {
+           PauseDialog::openNode(), GameOverDialog::openNode(), LuckyDealDialog::openNode(1),
+           LuckyGiftDialog::openNode(), WatchAdsDialog::openNode(), ReviveDialog::openNode(),
+           LevelCompleteDialog::openNode()}) {
     ASSERT_NE(dialog, nullptr);
     dialog->show(zo::ui::Dialog::TopLevel);
   }
   driver_->stepFor(1.0f);
-  const auto localised = driver_->findAll([](engine::Node* n) { return dynamic_cast<MultilingualDelegate*>(n) != nullptr; });
+  const auto localised =
+      driver_->findAll([](engine::Node* n) { return dynamic_cast<MultilingualDelegate*>(n) != nullptr; });
   ASSERT_GT(localised.size(), 25u);
   auto* texts = LanguageSwitcher::getInstance();
   for (Language language : {Language::Vietnamese, Language::English}) {
@@ -576,9 +583,24 @@ TEST_F(PlayDialogsTest, AnOutsideTapWhileAnOffersAdRunsKeepsTheOfferOpen) {
     std::function<zo::ui::Dialog*()> openAndWatch;
   };
   const Case cases[] = {
-      {"watch ad", [this] { WatchAdsDialog* d = shown(WatchAdsDialog::openNode()); d->onWatchAdsButtonPressed(); return d; }},
-      {"lucky deal", [this] { LuckyDealDialog* d = shown(LuckyDealDialog::openNode(1)); d->onWatchAdButtonPressed(); return d; }},
-      {"lucky gift", [this] { LuckyGiftDialog* d = shown(LuckyGiftDialog::openNode()); d->onWatchAdButtonPressed(); return d; }},
+      {"watch ad",
+       [this] {
+         WatchAdsDialog* d = shown(WatchAdsDialog::openNode());
+         d->onWatchAdsButtonPressed();
+         return d;
+       }},
+      {"lucky deal",
+       [this] {
+         LuckyDealDialog* d = shown(LuckyDealDialog::openNode(1));
+         d->onWatchAdButtonPressed();
+         return d;
+       }},
+      {"lucky gift",
+       [this] {
+         LuckyGiftDialog* d = shown(LuckyGiftDialog::openNode());
+         d->onWatchAdButtonPressed();
+         return d;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -601,7 +623,8 @@ TEST_F(PlayDialogsTest, TheQuitControlKeepsTheScoreAsARecordInTheFileBeforeTheGa
   data->setHighScore(900);
   PauseDialog* pause = shown(PauseDialog::openNode());
   pause->onBtnQuitGamePress(nullptr, engine::ControlButton::TOUCH_UP_INSIDE);
-  EXPECT_EQ(nlohmann::json::parse(writtenFile("gamedata.json"))["high_score"], 1500) << "in the file, not only in memory";
+  EXPECT_EQ(nlohmann::json::parse(writtenFile("gamedata.json"))["high_score"], 1500)
+      << "in the file, not only in memory";
   driver_->step();
   EXPECT_TRUE(engine::Director::getInstance()->isEnded());
   // The fixture ends on a running scene.
@@ -634,7 +657,8 @@ TEST_F(PlayDialogsTest, LeavingTheReviveDialogAfterATimeOutStartsTheGameAgainBef
     if (restart) {
       ASSERT_TRUE(runs<BoosterScene>());
       std::vector<std::string> titles;
-      for (engine::Node* node : driver_->findAll([](engine::Node* n) { return dynamic_cast<zo::detail::ButtonEx*>(n) != nullptr; })) {
+      for (engine::Node* node :
+           driver_->findAll([](engine::Node* n) { return dynamic_cast<zo::detail::ButtonEx*>(n) != nullptr; })) {
         titles.push_back(static_cast<zo::detail::ButtonEx*>(node)->getTitleText());
       }
       EXPECT_NE(std::find(titles.begin(), titles.end(), "Level 1"), titles.end());

@@ -111,7 +111,8 @@ class PlayFlowsJvmTest : public gametest::JvmGameFixture {
   void mark() { from_ = static_cast<long long>(host.transcriptRaw().size()); }
   std::vector<std::string> trackedScreens() const {
     std::vector<std::string> names;
-    for (const Json& entry : host.sent("FirebaseAnalyticsBridgeTrackScreen")) names.push_back(entry.value("message", ""));
+    for (const Json& entry : host.sent("FirebaseAnalyticsBridgeTrackScreen"))
+      names.push_back(entry.value("message", ""));
     return names;
   }
   std::size_t sent(const std::string& tag) const { return host.sent(tag).size(); }
@@ -298,7 +299,8 @@ TEST_F(PlayFlowsJvmTest, AFullGiftBarBringsAnInterstitialThenTheGiftForARewarded
   tap("watchButton");
   ASSERT_TRUE(runUntil([&] { return topDialog() == nullptr; }, 4)) << "the gift hides after the ad";
   EXPECT_EQ(events("track_watch").back()["result"], "watch_done");
-  ASSERT_TRUE(runUntil([&] { return balance(IAPManager::HintId) + balance(IAPManager::ShuffleId) == 1; }, 3)) << "after the flight";
+  ASSERT_TRUE(runUntil([&] { return balance(IAPManager::HintId) + balance(IAPManager::ShuffleId) == 1; }, 3))
+      << "after the flight";
   EXPECT_GT(screen->getGiftBar()->getPercentage(), 0) << "the bar fills again";
 }
 

@@ -211,7 +211,8 @@ TEST_F(MenuDialogsTest, RatingBelowFiveStarsLeadsToTheFeedbackFormOnce) {
   auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
   std::vector<std::string> bookkeeping;
   for (const char* name : {AppRateManager::EventDialogShow, AppRateManager::EventDialogDismissed}) {
-    dispatcher->addCustomEventListener(name, [&bookkeeping, name](engine::EventCustom*) { bookkeeping.push_back(name); });
+    dispatcher->addCustomEventListener(name,
+                                       [&bookkeeping, name](engine::EventCustom*) { bookkeeping.push_back(name); });
   }
   AppRateDialog* rate = show(AppRateDialog::openNode());
   EXPECT_EQ(bookkeeping, std::vector<std::string>{AppRateManager::EventDialogShow});
@@ -219,14 +220,16 @@ TEST_F(MenuDialogsTest, RatingBelowFiveStarsLeadsToTheFeedbackFormOnce) {
   ASSERT_TRUE(driver_->tapNode("btnStar3"));
   ASSERT_TRUE(driver_->tapNode("btnRate"));
   rate->onRateButtonPressed();  // again, while hiding: nothing
-  EXPECT_EQ(analytics_->events.back().at("category"), zo::firebase::analytics::ParameterValue(std::string("apprate_dialog")));
+  EXPECT_EQ(analytics_->events.back().at("category"),
+            zo::firebase::analytics::ParameterValue(std::string("apprate_dialog")));
   settle();
   auto* feedback = dynamic_cast<FeedBackDialog*>(topDialog());
   ASSERT_NE(feedback, nullptr);
   EXPECT_EQ(feedback->getMode(), 0);
   const auto actions = analytics_->actions();
   EXPECT_EQ(std::count(actions.begin(), actions.end(), "track_rating below_five_star"), 1);
-  EXPECT_EQ(bookkeeping, (std::vector<std::string>{AppRateManager::EventDialogShow, AppRateManager::EventDialogDismissed}));
+  EXPECT_EQ(bookkeeping,
+            (std::vector<std::string>{AppRateManager::EventDialogShow, AppRateManager::EventDialogDismissed}));
   EXPECT_EQ(screenStack(), std::vector<std::string>{"Transition"});
   EXPECT_TRUE(urls().empty());
   EXPECT_TRUE(effects().empty()) << "the rate dialog plays no sound";
@@ -359,7 +362,8 @@ TEST_F(MenuDialogsTest, TheThankYouViewIsReadyBeforeTheFirstFrame) {
   FeedBackDialog* feedback = FeedBackDialog::dialog(1);
   ASSERT_NE(feedback, nullptr);
   EXPECT_EQ(feedback->getEditBox(), nullptr);
-  for (const char* name : {"okButton", "topCloseButton", "bottomCloseButton", "leftCloseButton", "rightCloseButton", "lblThank"}) {
+  for (const char* name :
+       {"okButton", "topCloseButton", "bottomCloseButton", "leftCloseButton", "rightCloseButton", "lblThank"}) {
     engine::Node* node = driver_->findByName(name, feedback);
     ASSERT_NE(node, nullptr) << name;
     EXPECT_TRUE(node->isVisible()) << name;

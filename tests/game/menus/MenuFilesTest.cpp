@@ -28,7 +28,8 @@ class MenuFilesTest : public MenuFixture {
   static std::vector<std::string> warningsAndErrors() {
     std::vector<std::string> lines;
     for (const auto& entry : engine::LogCapture::entries()) {
-      if (entry.priority >= static_cast<int>(engine::LogPriority::Warn)) lines.push_back(entry.tag + ": " + entry.message);
+      if (entry.priority >= static_cast<int>(engine::LogPriority::Warn))
+        lines.push_back(entry.tag + ": " + entry.message);
     }
     return lines;
   }

@@ -57,7 +57,9 @@ class ShopFlowTest : public MenuFixture {
     if (!tab || index >= static_cast<int>(tab->getChildrenCount())) return nullptr;
     return dynamic_cast<Row*>(tab->getChildren().at(index));
   }
-  zo::detail::ButtonEx* buyButton(ShopRow* r) { return dynamic_cast<zo::detail::ButtonEx*>(driver_->findByName("buyButton", r)); }
+  zo::detail::ButtonEx* buyButton(ShopRow* r) {
+    return dynamic_cast<zo::detail::ButtonEx*>(driver_->findByName("buyButton", r));
+  }
   void press(ShopRow* r) {
     ASSERT_NE(r, nullptr);
     ASSERT_TRUE(driver_->tapNode(buyButton(r)));
@@ -173,7 +175,8 @@ TEST_F(ShopFlowTest, TheFreeRowGivesOneItemPerCompletedVideoUpToThreeADay) {
   const auto actions = analytics_->actions();
   const std::vector<std::string> tail(actions.end() - 5, actions.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"track_tap hint_watch_ads_button", "conversion_watch_video_ad",
-                                            "track_reward reward_done", "track_watch watch_done", "track_item buy_item_done"}));
+                                            "track_reward reward_done", "track_watch watch_done",
+                                            "track_item buy_item_done"}));
 
   // The fourth of the day: the click only.
   const std::size_t events = analytics_->events.size();
@@ -250,7 +253,7 @@ TEST_F(ShopFlowTest, EveryRowShowsItsPictureAmountAndPriceAndBuysItsOwnPack) {
     const char* amount;
     const char* buy;  // the buy button's title
     const char* item;
-    int given;        // items bought with 10000 gems
+    int given;  // items bought with 10000 gems
   };
   const Case cases[] = {
       {"containerHint", 0, "hint_1.png", "Daily gift.png", "1", "0/3", IAPManager::HintId, 0},
@@ -292,10 +295,14 @@ TEST_F(ShopFlowTest, EveryRowShowsItsPictureAmountAndPriceAndBuysItsOwnPack) {
   // A shuffle row's picture is raised by half of what the hint picture of its index is taller.
   for (int index = 0; index < 4; ++index) {
     SCOPED_TRACE(index);
-    auto* hint = dynamic_cast<engine::Scale9Sprite*>(driver_->findByName("sprPackge", row<HintItem>("containerHint", index)));
-    auto* turn = dynamic_cast<engine::Scale9Sprite*>(driver_->findByName("sprPackge", row<TurnItem>("containerTurn", index)));
+    auto* hint =
+        dynamic_cast<engine::Scale9Sprite*>(driver_->findByName("sprPackge", row<HintItem>("containerHint", index)));
+    auto* turn =
+        dynamic_cast<engine::Scale9Sprite*>(driver_->findByName("sprPackge", row<TurnItem>("containerTurn", index)));
     ASSERT_TRUE(hint && turn);
-    const float h = engine::Sprite::createWithSpriteFrameName("hint_" + std::to_string(index + 1) + ".png")->getContentSize().height;
+    const float h = engine::Sprite::createWithSpriteFrameName("hint_" + std::to_string(index + 1) + ".png")
+                        ->getContentSize()
+                        .height;
     EXPECT_FLOAT_EQ(turn->getPositionY() - hint->getPositionY(), (h - turn->getContentSize().height) / 2);
   }
 }

@@ -50,21 +50,25 @@ class BoosterSceneTest : public gametest::GameFixture {
   }
   std::string text(const char* member) {
     // The labels are found by their place in the file: the gem label is the shop node's Text.
-    for (engine::Node* node : driver_->findAll([](engine::Node* n) { return dynamic_cast<engine::Text*>(n) != nullptr; })) {
-      if (node->getParent() && node->getParent()->getName() == member) return static_cast<engine::Text*>(node)->getString();
+    for (engine::Node* node :
+         driver_->findAll([](engine::Node* n) { return dynamic_cast<engine::Text*>(n) != nullptr; })) {
+      if (node->getParent() && node->getParent()->getName() == member)
+        return static_cast<engine::Text*>(node)->getString();
     }
     return "";
   }
   std::vector<std::string> texts() {
     std::vector<std::string> found;
-    for (engine::Node* node : driver_->findAll([](engine::Node* n) { return dynamic_cast<engine::Text*>(n) != nullptr; })) {
+    for (engine::Node* node :
+         driver_->findAll([](engine::Node* n) { return dynamic_cast<engine::Text*>(n) != nullptr; })) {
       found.push_back(static_cast<engine::Text*>(node)->getString());
     }
     return found;
   }
   std::vector<std::string> buttonTitles() {
     std::vector<std::string> found;
-    for (engine::Node* node : driver_->findAll([](engine::Node* n) { return dynamic_cast<zo::detail::ButtonEx*>(n) != nullptr; })) {
+    for (engine::Node* node :
+         driver_->findAll([](engine::Node* n) { return dynamic_cast<zo::detail::ButtonEx*>(n) != nullptr; })) {
       found.push_back(static_cast<zo::detail::ButtonEx*>(node)->getTitleText());
     }
     return found;

@@ -75,7 +75,9 @@ class GameSceneTest : public gametest::GameFixture {
     ASSERT_NE(button, nullptr) << name;
     button->sendActionsForControlEvents(engine::ControlButton::TOUCH_UP_INSIDE);
   }
-  void tapSquare(int index) { driver_->tap(engine::testing::Driver::worldCenter(screen_->getBoard()->getCell(index / 17 + 1, index % 17 + 1))); }
+  void tapSquare(int index) {
+    driver_->tap(engine::testing::Driver::worldCenter(screen_->getBoard()->getCell(index / 17 + 1, index % 17 + 1)));
+  }
   float time() const { return GameData::getInstance()->getTime(); }
 
   GameScene* screen_ = nullptr;
@@ -86,8 +88,8 @@ TEST_F(GameSceneTest, TheClockAndTheBarNeverGoBelowNothing) {
     float seconds;
     const char* text;
   };
-  for (const Clock& c : {Clock{70.9f, "1:10"}, Clock{9.5f, "0:09"}, Clock{0, "0:00"}, Clock{-0.3f, "0:00"}, Clock{-1.5f, "0:00"},
-                         Clock{59.99f, "0:59"}, Clock{600, "10:00"}}) {
+  for (const Clock& c : {Clock{70.9f, "1:10"}, Clock{9.5f, "0:09"}, Clock{0, "0:00"}, Clock{-0.3f, "0:00"},
+                         Clock{-1.5f, "0:00"}, Clock{59.99f, "0:59"}, Clock{600, "10:00"}}) {
     EXPECT_EQ(GameScene::clockText(c.seconds), c.text) << c.seconds;
   }
   struct Bar {
@@ -338,7 +340,8 @@ TEST_F(GameSceneTest, TheLuckyDealIsOfferedOnceALevelFromLevelThree) {
     if (c.dialogs == 1) {
       deal->onTrialButtonPressed();
       driver_->stepFor(0.3f);
-      EXPECT_EQ(screen_->getBoard()->getFindingType(), Board::FindingOnePicture) << "the clear starts once it has hidden";
+      EXPECT_EQ(screen_->getBoard()->getFindingType(), Board::FindingOnePicture)
+          << "the clear starts once it has hidden";
       driver_->stepFor(1.5f);
       EXPECT_EQ(screen_->getBoard()->getRemaining(), 132) << "one picture's four tiles";
     } else {
@@ -484,11 +487,13 @@ TEST_F(GameSceneTest, TheBoostersSitAtTheWindowsRightEdgeClearOfTheBannerOnEvery
         right = box.getMaxX();
       }
       for (const char* name : {"btnPaus", "lblLevel2", "lblScore2", "timeRemain", "powerBar"}) {
-        EXPECT_LT(world(driver_->findByName(name)).getMaxX(), bannerRight - c.banner.width) << name << " is clear of the banner";
+        EXPECT_LT(world(driver_->findByName(name)).getMaxX(), bannerRight - c.banner.width)
+            << name << " is clear of the banner";
       }
     }
     // The gifts fly to their buttons.
-    EXPECT_EQ(driver_->findByName("btnHintNode")->getPosition(), engine::testing::Driver::worldCenter(driver_->findByName("btnHint2")));
+    EXPECT_EQ(driver_->findByName("btnHintNode")->getPosition(),
+              engine::testing::Driver::worldCenter(driver_->findByName("btnHint2")));
     EXPECT_EQ(driver_->findByName("btnShuffleNode")->getPosition(),
               engine::testing::Driver::worldCenter(driver_->findByName("btnShuffle2")));
   }

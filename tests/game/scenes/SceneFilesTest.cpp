@@ -56,7 +56,8 @@ TEST_F(SceneFilesTest, EveryDialogReadsShowsAndHidesCleanly) {
 }
 
 TEST_F(SceneFilesTest, BothScreensReadAndRunCleanly) {
-  for (const auto& make : {std::function<engine::Scene*()>(BoosterScene::scene), std::function<engine::Scene*()>(GameScene::scene)}) {
+  for (const auto& make :
+       {std::function<engine::Scene*()>(BoosterScene::scene), std::function<engine::Scene*()>(GameScene::scene)}) {
     engine::Scene* scene = make();
     ASSERT_NE(scene, nullptr);
     engine::Director::getInstance()->replaceScene(scene);
@@ -71,7 +72,8 @@ TEST_F(SceneFilesTest, EveryKeyHasATextInBothLanguages) {
     if (!entry.is_regular_file()) continue;
     const std::string text = engine::FileUtils::getInstance()->getStringFromFile(entry.path().string());
     ASSERT_FALSE(nlohmann::json::parse(text, nullptr, false).is_discarded()) << entry.path();
-    for (std::sregex_iterator match(text.begin(), text.end(), key), end; match != end; ++match) keys.insert((*match)[1]);
+    for (std::sregex_iterator match(text.begin(), text.end(), key), end; match != end; ++match)
+      keys.insert((*match)[1]);
   }
   EXPECT_GT(keys.size(), 20u);
   auto* texts = LanguageSwitcher::getInstance();
@@ -87,7 +89,8 @@ TEST_F(SceneFilesTest, EveryKeyHasATextInBothLanguages) {
 TEST_F(SceneFilesTest, ThePlayScreensTestVariantIsTheShippedFileWithTheTestControlsOnly) {
   using Json = nlohmann::json;
   auto* files = engine::FileUtils::getInstance();
-  const std::string shippedText = files->getStringFromFile(std::string(ZO_RESOURCES_DIR) + "/scenes/GameScene.scene.json");
+  const std::string shippedText =
+      files->getStringFromFile(std::string(ZO_RESOURCES_DIR) + "/scenes/GameScene.scene.json");
   EXPECT_EQ(shippedText.find("onBtnForce"), std::string::npos) << "the shipped screen binds no test control";
   const Json shipped = Json::parse(shippedText);
   Json variant = Json::parse(
@@ -111,8 +114,8 @@ TEST_F(SceneFilesTest, ThePlayScreensTestVariantIsTheShippedFileWithTheTestContr
       if (property["key"] == "blockControl") selectors.insert(property["value"]["selector"].get<std::string>());
     }
   }
-  EXPECT_EQ(selectors, (std::set<std::string>{"onBtnForceHintPress", "onBtnForceShufflePress", "onBtnForceGameOverPress",
-                                              "onBtnForceNextLevelPress"}));
+  EXPECT_EQ(selectors, (std::set<std::string>{"onBtnForceHintPress", "onBtnForceShufflePress",
+                                              "onBtnForceGameOverPress", "onBtnForceNextLevelPress"}));
   controls->erase("children");
   EXPECT_EQ(variant, shipped) << "the test variant has drifted from the shipped file";
 }

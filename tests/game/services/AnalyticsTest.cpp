@@ -41,7 +41,8 @@ TEST_F(AnalyticsTest, ReportsAreDroppedUntilTheHostAnswersTrueAndThenSentExactly
   EXPECT_EQ(host().lastMessage("FirebaseAnalyticsBridgeLogEvent"),
             R"({"name":"track_tap","parameters":{"button_name":"btnHint"}})");
   analytics->trackConversion(track::Conversion::ClickedAd);
-  EXPECT_EQ(host().lastMessage("FirebaseAnalyticsBridgeLogEvent"), R"({"name":"conversion_clicked_ad","parameters":{}})");
+  EXPECT_EQ(host().lastMessage("FirebaseAnalyticsBridgeLogEvent"),
+            R"({"name":"conversion_clicked_ad","parameters":{}})");
   analytics->trackScreen("game_scene");
   EXPECT_EQ(host().lastMessage("FirebaseAnalyticsBridgeTrackScreen"), "game_scene");
 
@@ -81,8 +82,8 @@ TEST_F(AnalyticsTest, ScreenNamesFollowTheStackAndItsTopIsReported) {
   screens.popScreen();
   screens.popScreen();
   screens.popScreen();
-  EXPECT_EQ(analytics->screens,
-            (std::vector<std::string>{"home_scene", "pause_dialog", "pause_dialog", "pause_dialog", "home_scene", "Transition"}));
+  EXPECT_EQ(analytics->screens, (std::vector<std::string>{"home_scene", "pause_dialog", "pause_dialog", "pause_dialog",
+                                                          "home_scene", "Transition"}));
 
   {
     auto tracker = screens.createTracker("win_dialog");
@@ -113,28 +114,66 @@ TEST_F(AnalyticsTest, EveryEventRecordBecomesItsExactParameterMap) {
   };
   const std::vector<Case> cases = {
       {[] { AnalyticsUtils::trackEvent(OpenEvent{}); }, {{"action", "track_open"}}},
-      {[] { AnalyticsUtils::trackEvent(ClickEvent{"btnHint"}); }, {{"action", "track_tap"}, {"button_name", "btnHint"}}},
-      {[] { AnalyticsUtils::trackEvent(PlayEvent{"play_start", 3}); },
+      {[] { AnalyticsUtils::trackEvent(ClickEvent{"btnHint"}); },
+       {{"action", "track_tap"}, {"button_name", "btnHint"}}},
+      {[] {
+         AnalyticsUtils::trackEvent(PlayEvent{"play_start", 3});
+       },
        {{"action", "track_play"}, {"result", "play_start"}, {"session", "3"}}},
       {[] { AnalyticsUtils::trackEvent(PlayTimeEvent{42}); }, {{"action", "track_playing_time"}, {"time", "42"}}},
-      {[] { AnalyticsUtils::trackEvent(RatingEvent{"five_star"}); }, {{"action", "track_rating"}, {"result", "five_star"}}},
-      {[] { AnalyticsUtils::trackEvent(WatchEvent{"watch_done"}); }, {{"action", "track_watch"}, {"result", "watch_done"}}},
+      {[] { AnalyticsUtils::trackEvent(RatingEvent{"five_star"}); },
+       {{"action", "track_rating"}, {"result", "five_star"}}},
+      {[] { AnalyticsUtils::trackEvent(WatchEvent{"watch_done"}); },
+       {{"action", "track_watch"}, {"result", "watch_done"}}},
       {[] { AnalyticsUtils::trackEvent(ShowEvent{"watch_done"}); },
        {{"action", "track_show_interstitial"}, {"result", "watch_done"}}},
-      {[] { AnalyticsUtils::trackEvent(RewardEvent{"reward_done", "gem-currency-id", 10}); },
+      {[] {
+         AnalyticsUtils::trackEvent(RewardEvent{"reward_done", "gem-currency-id", 10});
+       },
        {{"action", "track_reward"}, {"result", "reward_done"}, {"reward_name", "gem-currency-id"}, {"value", "10"}}},
-      {[] { AnalyticsUtils::trackEvent(ItemSinkEvent{"sink_hint", "hint-item-id", 1}); },
-       {{"action", "track_item"}, {"result", "buy_item_done"}, {"sink_type", "sink_hint"}, {"iap_name", "hint-item-id"}, {"value", "1"}}},
-      {[] { AnalyticsUtils::trackEvent(ItemSourceEvent{"source_hint", "hint-item-id", 1}); },
-       {{"action", "track_item"}, {"result", "buy_item_done"}, {"source_type", "source_hint"}, {"iap_name", "hint-item-id"}, {"value", "1"}}},
-      {[] { AnalyticsUtils::trackEvent(HardCurrencySinkEvent{"sink_gem", "gem-currency-id", 5}); },
-       {{"action", "track_iap"}, {"result", "buy_iap_done"}, {"sink_type", "sink_gem"}, {"iap_name", "gem-currency-id"}, {"value", "5"}}},
-      {[] { AnalyticsUtils::trackEvent(SoftCurrencySinkEvent{"sink_x", "x", -2}); },
-       {{"action", "track_soft_currency"}, {"result", "buy_soft_currency_done"}, {"sink_type", "sink_x"}, {"iap_name", "x"}, {"value", "-2"}}},
-      {[] { AnalyticsUtils::trackEvent(SoftCurrencySinkErrorEvent{"sink_x", "x"}); },
-       {{"action", "track_soft_currency"}, {"result", "buy_soft_currency_error"}, {"sink_type", "sink_x"}, {"iap_name", "x"}}},
+      {[] {
+         AnalyticsUtils::trackEvent(ItemSinkEvent{"sink_hint", "hint-item-id", 1});
+       },
+       {{"action", "track_item"},
+        {"result", "buy_item_done"},
+        {"sink_type", "sink_hint"},
+        {"iap_name", "hint-item-id"},
+        {"value", "1"}}},
+      {[] {
+         AnalyticsUtils::trackEvent(ItemSourceEvent{"source_hint", "hint-item-id", 1});
+       },
+       {{"action", "track_item"},
+        {"result", "buy_item_done"},
+        {"source_type", "source_hint"},
+        {"iap_name", "hint-item-id"},
+        {"value", "1"}}},
+      {[] {
+         AnalyticsUtils::trackEvent(HardCurrencySinkEvent{"sink_gem", "gem-currency-id", 5});
+       },
+       {{"action", "track_iap"},
+        {"result", "buy_iap_done"},
+        {"sink_type", "sink_gem"},
+        {"iap_name", "gem-currency-id"},
+        {"value", "5"}}},
+      {[] {
+         AnalyticsUtils::trackEvent(SoftCurrencySinkEvent{"sink_x", "x", -2});
+       },
+       {{"action", "track_soft_currency"},
+        {"result", "buy_soft_currency_done"},
+        {"sink_type", "sink_x"},
+        {"iap_name", "x"},
+        {"value", "-2"}}},
+      {[] {
+         AnalyticsUtils::trackEvent(SoftCurrencySinkErrorEvent{"sink_x", "x"});
+       },
+       {{"action", "track_soft_currency"},
+        {"result", "buy_soft_currency_error"},
+        {"sink_type", "sink_x"},
+        {"iap_name", "x"}}},
       {[] { AnalyticsUtils::trackEvent(ErrorEvent{"oops"}); }, {{"action", "track_error"}, {"result", "oops"}}},
-      {[] { AnalyticsUtils::trackEvent(CommonEvent{"custom_action", "label", 9}); },
+      {[] {
+         AnalyticsUtils::trackEvent(CommonEvent{"custom_action", "label", 9});
+       },
        {{"action", "custom_action"}, {"label", "label"}, {"value", "9"}}},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {

@@ -133,7 +133,8 @@ TEST_F(EconomyTest, AOneTimeGrantIsGivenWithItsMarkInOneWriteAndNeverAgain) {
   {
     auto economy = open();
     const int writesBefore = writes(writable(Balances::FileName));
-    EXPECT_TRUE(economy->giveOnce("gift", {{IAPManager::GemId, 5}, {IAPManager::HintId, 1}, {IAPManager::ShuffleId, 1}}));
+    EXPECT_TRUE(
+        economy->giveOnce("gift", {{IAPManager::GemId, 5}, {IAPManager::HintId, 1}, {IAPManager::ShuffleId, 1}}));
     EXPECT_EQ(writes(writable(Balances::FileName)), writesBefore + 1);
     EXPECT_EQ(readFile(writable(Balances::FileName)),
               R"({"gem-currency-id":5,"grants":["gift"],"hint-item-id":1,"shuffle-item-id":1})");
@@ -150,7 +151,8 @@ TEST_F(EconomyTest, AOneTimeGrantIsGivenWithItsMarkInOneWriteAndNeverAgain) {
   EXPECT_FALSE(open()->giveOnce("gift", {{IAPManager::GemId, 5}}));
   EXPECT_TRUE(open()->giveOnce("another", {{IAPManager::HintId, 2}}));
 
-  for (const std::string damaged : {R"({"gem-currency-id":5,"grants":"gift"})", R"({"gem-currency-id":5,"grants":[1]})"}) {
+  for (const std::string damaged :
+       {R"({"gem-currency-id":5,"grants":"gift"})", R"({"gem-currency-id":5,"grants":[1]})"}) {
     writeFile(writable(Balances::FileName), damaged);
     EXPECT_EQ(open()->getItemBalance(IAPManager::GemId), 0) << damaged;
     EXPECT_EQ(readFile(writable(Balances::FileName) + ".corrupt"), damaged);
@@ -169,8 +171,9 @@ TEST_F(EconomyTest, ThePurchaseRaisesTheBalanceEventsInOrderAndReportsToAnalytic
   economy->giveItem(IAPManager::GemId, 15);
   economy->buyItem("shuffle_pack_1_item_id");  // 20 gems: refused, no event
   EXPECT_TRUE(economy->buyItem("hint_pack_1_item_id"));
-  EXPECT_EQ(seen, (std::vector<std::string>{"event-vendo-currency-balance-changed", "event-vendo-currency-balance-changed",
-                                            "event_vendo_item_balance_changed"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"event-vendo-currency-balance-changed", "event-vendo-currency-balance-changed",
+                                      "event_vendo_item_balance_changed"}));
   ASSERT_EQ(analytics->events.size(), 2u);
   auto text = [&](std::size_t i, const char* key) { return std::get<std::string>(analytics->events[i].at(key)); };
   EXPECT_EQ(text(0, "action"), "track_iap");

@@ -115,8 +115,9 @@ TEST_F(GameServicesTest, AchievementsFollowTheThresholdTables) {
       {K::Combo, 1, 0, 0, 0, 3, rows({16})},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(GAchievement::reachedAchievements(static_cast<int>(c.kind), c.level, c.score, c.hints, c.shuffles, c.combo),
-              c.expected)
+    EXPECT_EQ(
+        GAchievement::reachedAchievements(static_cast<int>(c.kind), c.level, c.score, c.hints, c.shuffles, c.combo),
+        c.expected)
         << static_cast<int>(c.kind) << " " << c.level << " " << c.score << " " << c.hints << " " << c.combo;
   }
   EXPECT_TRUE(GAchievement::reachedAchievements(7, 100, 100000, 100, 100, 3).empty());

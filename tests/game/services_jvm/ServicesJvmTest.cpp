@@ -92,29 +92,47 @@ TEST_F(ServicesJvmTest, EventRecordsAndScreensReachTheHostExactly) {
       {[] { AnalyticsUtils::trackEvent(OpenEvent{}); }, R"({"name":"track_open","parameters":{}})"},
       {[] { AnalyticsUtils::trackEvent(ClickEvent{"btnHint"}); },
        R"({"name":"track_tap","parameters":{"button_name":"btnHint"}})"},
-      {[] { AnalyticsUtils::trackEvent(PlayEvent{"play_start", 2}); },
+      {[] {
+         AnalyticsUtils::trackEvent(PlayEvent{"play_start", 2});
+       },
        R"({"name":"track_play","parameters":{"result":"play_start","session":"2"}})"},
-      {[] { AnalyticsUtils::trackEvent(PlayTimeEvent{95}); }, R"({"name":"track_playing_time","parameters":{"time":"95"}})"},
+      {[] { AnalyticsUtils::trackEvent(PlayTimeEvent{95}); },
+       R"({"name":"track_playing_time","parameters":{"time":"95"}})"},
       {[] { AnalyticsUtils::trackEvent(RatingEvent{"below_five_star"}); },
        R"({"name":"track_rating","parameters":{"result":"below_five_star"}})"},
       {[] { AnalyticsUtils::trackEvent(WatchEvent{"watch_no_ads"}); },
        R"({"name":"track_watch","parameters":{"result":"watch_no_ads"}})"},
       {[] { AnalyticsUtils::trackEvent(ShowEvent{"watch_done"}); },
        R"({"name":"track_show_interstitial","parameters":{"result":"watch_done"}})"},
-      {[] { AnalyticsUtils::trackEvent(RewardEvent{"reward_done", "gem-currency-id", 10}); },
+      {[] {
+         AnalyticsUtils::trackEvent(RewardEvent{"reward_done", "gem-currency-id", 10});
+       },
        R"({"name":"track_reward","parameters":{"result":"reward_done","reward_name":"gem-currency-id","value":"10"}})"},
-      {[] { AnalyticsUtils::trackEvent(ItemSinkEvent{"sink_shuffle", "shuffle-item-id", 1}); },
+      {[] {
+         AnalyticsUtils::trackEvent(ItemSinkEvent{"sink_shuffle", "shuffle-item-id", 1});
+       },
        R"({"name":"track_item","parameters":{"result":"buy_item_done","sink_type":"sink_shuffle","iap_name":"shuffle-item-id","value":"1"}})"},
-      {[] { AnalyticsUtils::trackEvent(ItemSourceEvent{"source_hint", "hint-pack-10-item-id", 10}); },
+      {[] {
+         AnalyticsUtils::trackEvent(ItemSourceEvent{"source_hint", "hint-pack-10-item-id", 10});
+       },
        R"({"name":"track_item","parameters":{"result":"buy_item_done","source_type":"source_hint","iap_name":"hint-pack-10-item-id","value":"10"}})"},
-      {[] { AnalyticsUtils::trackEvent(HardCurrencySinkEvent{"sink_gem", "gem-currency-id", 5}); },
+      {[] {
+         AnalyticsUtils::trackEvent(HardCurrencySinkEvent{"sink_gem", "gem-currency-id", 5});
+       },
        R"({"name":"track_iap","parameters":{"result":"buy_iap_done","sink_type":"sink_gem","iap_name":"gem-currency-id","value":"5"}})"},
-      {[] { AnalyticsUtils::trackEvent(SoftCurrencySinkEvent{"sink_gem", "x", 3}); },
+      {[] {
+         AnalyticsUtils::trackEvent(SoftCurrencySinkEvent{"sink_gem", "x", 3});
+       },
        R"({"name":"track_soft_currency","parameters":{"result":"buy_soft_currency_done","sink_type":"sink_gem","iap_name":"x","value":"3"}})"},
-      {[] { AnalyticsUtils::trackEvent(SoftCurrencySinkErrorEvent{"sink_gem", "x"}); },
+      {[] {
+         AnalyticsUtils::trackEvent(SoftCurrencySinkErrorEvent{"sink_gem", "x"});
+       },
        R"({"name":"track_soft_currency","parameters":{"result":"buy_soft_currency_error","sink_type":"sink_gem","iap_name":"x"}})"},
-      {[] { AnalyticsUtils::trackEvent(ErrorEvent{"no_board"}); }, R"({"name":"track_error","parameters":{"result":"no_board"}})"},
-      {[] { AnalyticsUtils::trackEvent(CommonEvent{"custom", "label", 4}); },
+      {[] { AnalyticsUtils::trackEvent(ErrorEvent{"no_board"}); },
+       R"({"name":"track_error","parameters":{"result":"no_board"}})"},
+      {[] {
+         AnalyticsUtils::trackEvent(CommonEvent{"custom", "label", 4});
+       },
        R"({"name":"custom","parameters":{"label":"label","value":"4"}})"},
   };
   Json expected = Json::array();
@@ -131,7 +149,8 @@ TEST_F(ServicesJvmTest, EventRecordsAndScreensReachTheHostExactly) {
   const Json state = host.state("FirebaseAnalytics");
   EXPECT_EQ(state["screens"], Json::parse(R"(["game_scene","pause_dialog","game_scene"])"));
   EXPECT_EQ(state["events"], expected);
-  EXPECT_EQ(host.lastMessage("FirebaseAnalyticsBridgeLogEvent"), R"({"name":"conversion_watch_video_ad","parameters":{}})");
+  EXPECT_EQ(host.lastMessage("FirebaseAnalyticsBridgeLogEvent"),
+            R"({"name":"conversion_watch_video_ad","parameters":{}})");
 }
 
 TEST_F(ServicesJvmTest, SignInScoresAndAchievementsReachTheHost) {

@@ -120,7 +120,8 @@ std::string GameFixture::writtenFile(const std::string& name) const {
 
 void GameFixture::setBalances(int gems, int hints, int shuffles) {
   auto* economy = IAPManager::getInstance();
-  for (const auto& [id, amount] : {std::pair{IAPManager::GemId, gems}, {IAPManager::HintId, hints}, {IAPManager::ShuffleId, shuffles}}) {
+  for (const auto& [id, amount] :
+       {std::pair{IAPManager::GemId, gems}, {IAPManager::HintId, hints}, {IAPManager::ShuffleId, shuffles}}) {
     economy->takeItem(id, economy->getItemBalance(id));
     economy->giveItem(id, amount);
   }

@@ -34,7 +34,8 @@ void JvmGameFixture::provideServices() {
   auto analytics = std::make_shared<FirebaseAnalyticsManager>();
   screens_ = std::make_shared<StackScreenManager>();
   screenService_ = std::make_shared<AnalyticsScreenManager>(analytics, screens_);
-  service_ = std::make_shared<MultiAdsManager>(analytics, [this](std::string configuration) { return keep(std::move(configuration)); });
+  service_ = std::make_shared<MultiAdsManager>(
+      analytics, [this](std::string configuration) { return keep(std::move(configuration)); });
   auto& locator = zo::core::ServiceLocator::impl_;
   locator.provide<AnalyticsManager>(analytics);
   locator.provide<ScreenManager>(screenService_);
@@ -61,8 +62,8 @@ void JvmGameFixture::TearDown() {
   run(0.5);
   if (library_) {
     for (const auto& ad : std::initializer_list<std::shared_ptr<zo::ads::IAd>>{
-             library_->getBannerAd(), library_->getRectangleAd(), library_->getAppOpenAd(), library_->getInterstitialAd(),
-             library_->getRewardedInterstitialAd(), library_->getRewardedAd()}) {
+             library_->getBannerAd(), library_->getRectangleAd(), library_->getAppOpenAd(),
+             library_->getInterstitialAd(), library_->getRewardedInterstitialAd(), library_->getRewardedAd()}) {
       ad->destroy();
     }
   }

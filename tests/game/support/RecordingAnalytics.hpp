@@ -18,7 +18,9 @@ class RecordingAnalytics final : public AnalyticsManager {
   void setEnabled(bool) override {}
   void setUserProperty(const std::string&, const std::string&) override {}
   void trackScreen(const std::string& name) override { screens.push_back(name); }
-  void trackConversion(const track::Conversion& conversion) override { events.push_back({{"action", std::string(conversion.name)}}); }
+  void trackConversion(const track::Conversion& conversion) override {
+    events.push_back({{"action", std::string(conversion.name)}});
+  }
   void trackEvent(const Parameters& parameters) override { events.push_back(parameters); }
   /// The events of one action, in order, their values as text.
   std::vector<Event> of(const std::string& action) const;

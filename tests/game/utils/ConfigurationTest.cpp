@@ -16,7 +16,7 @@ TEST(ConfigurationTest, ThePackageFollowsTheSizeClassOrTheFrame) {
     int package;
   };
   const Case cases[] = {
-      {3, {}, 2}, {2, {}, 1}, {1, {}, 0}, {7, {}, 0},
+      {3, {}, 2},           {2, {}, 1},         {1, {}, 0},         {7, {}, 0},
       {0, {1920, 1080}, 2}, {0, {960, 640}, 1}, {0, {480, 320}, 0}, {0, {0, 0}, 0},
   };
   for (const Case& c : cases) {
