@@ -18,6 +18,17 @@
 #include <engine/Random.hpp>
 #include <engine/Text.hpp>
 
+namespace {
+
+// "x<count>", written by appending: g++ 12 warns falsely (-Wrestrict) on "x" + std::to_string(n).
+std::string timesText(int count) {
+  std::string text = "x";
+  text += std::to_string(count);
+  return text;
+}
+
+}  // namespace
+
 LevelCompleteDialog* LevelCompleteDialog::read() {
   engine::NodeLoaderLibrary* library = play_dialogs::newLibrary(false);
   library->registerNodeLoader("LevelCompleteDialog",
@@ -46,8 +57,8 @@ bool LevelCompleteDialog::init() {
 }
 
 void LevelCompleteDialog::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
-  if (hintItem_) hintItem_->setString("x" + std::to_string(zo::get<LevelHintsUsed>()));
-  if (shuffleItem_) shuffleItem_->setString("x" + std::to_string(zo::get<LevelShufflesUsed>()));
+  if (hintItem_) hintItem_->setString(timesText(zo::get<LevelHintsUsed>()));
+  if (shuffleItem_) shuffleItem_->setString(timesText(zo::get<LevelShufflesUsed>()));
 }
 
 int LevelCompleteDialog::nextMode(int newLevel, int currentMode) {
@@ -87,8 +98,8 @@ void LevelCompleteDialog::showBooking(const Booking& booking) {
   if (lblScore) lblScore->setString(std::to_string(booking.score));
   if (lblLevel) lblLevel->setString(std::to_string(booking.level));
   if (lblTotalScore) lblTotalScore->setString(std::to_string(booking.total));
-  if (hintItem_) hintItem_->setString("x" + std::to_string(booking.hints));
-  if (shuffleItem_) shuffleItem_->setString("x" + std::to_string(booking.shuffles));
+  if (hintItem_) hintItem_->setString(timesText(booking.hints));
+  if (shuffleItem_) shuffleItem_->setString(timesText(booking.shuffles));
 }
 
 void LevelCompleteDialog::onEnterTransitionDidFinish() {
