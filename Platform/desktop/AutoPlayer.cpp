@@ -95,11 +95,11 @@ bool AutoPlayer::playPair() {
   if (!b || b->isBusy() || b->getRemaining() == 0) return false;
   const auto pair = b->getRules().hint();
   if (!pair) return false;
-  const Square target = firstTile_ < 0 ? pair->first : pair->second;
+  const Square target = firstTapped_ ? pair->second : pair->first;
   Cell* cell = b->getCell(target);
   if (!cell) return false;
   SceneQuery::tapNode(cell);
-  firstTile_ = firstTile_ < 0 ? target.row * 100 + target.column : -1;
+  firstTapped_ = !firstTapped_;
   return true;
 }
 
@@ -130,7 +130,7 @@ void AutoPlayer::update(double time, int levelsEnded) {
   const std::string screen = SceneQuery::currentScreen();
   if (screen.empty() || screen == "LoadingScene") return;
   if (SceneQuery::topDialog()) {
-    firstTile_ = -1;
+    firstTapped_ = false;
     if (pressDialog()) nextTap_ = time + TapInterval;
     return;
   }

@@ -36,7 +36,7 @@ class AutoPlayer {
   bool pressScreen(const std::string& screen);
 
   int levels_;
-  int firstTile_ = -1;  // the square index of a tapped first tile, -1 for none
+  bool firstTapped_ = false;  // the hint pair's first tile is tapped, its second is next
   double nextTap_ = 0;
   bool done_ = false;
 };
