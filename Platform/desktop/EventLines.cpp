@@ -91,13 +91,12 @@ void EventLines::readTranscript(double time) {
         line(time, std::string(won ? "level won: " : "level lost: ") + "level " + level + ", score " +
                        std::to_string(GameData::getInstance()->getScore()));
       }
-    } else if (dir == "n2h" && (contains(tag, "_show_") || contains(tag, "ShowInterstitial") ||
-                                contains(tag, "ShowRewarded") || contains(tag, "_show"))) {
+    } else if (dir == "n2h" &&
+               (contains(tag, "_show") || contains(tag, "ShowInterstitial") || contains(tag, "ShowRewarded"))) {
       ++adsAsked_;
       line(time, "ad requested: " + tag);
     } else if (dir == "h2n" &&
-               (contains(tag, "onClosed") || contains(tag, "OnClosed") || contains(tag, "onFailedToShow") ||
-                contains(tag, "FailedToShow")) &&
+               (contains(tag, "onClosed") || contains(tag, "OnClosed") || contains(tag, "FailedToShow")) &&
                !contains(tag, "Loaded")) {
       const std::string message = entry.value("message", "");
       line(time, "ad result: " + tag + (message.empty() ? "" : " " + message));
