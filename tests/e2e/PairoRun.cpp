@@ -39,6 +39,16 @@ std::string quoted(const std::string& word) {
   return out + "'";
 }
 
+// The text after the "[   t s] " stamp of a runner line that begins with `prefix` there; npos
+// when the line is not one.
+std::size_t stampedText(const std::string& line, const std::string& prefix) {
+  const auto close = line.find("] ");
+  if (line.rfind("[", 0) == 0 && close != std::string::npos && line.compare(close + 2, prefix.size(), prefix) == 0) {
+    return close + 2;
+  }
+  return std::string::npos;
+}
+
 }  // namespace
 
 std::vector<std::string> PairoResult::lines() const {
@@ -51,20 +61,14 @@ std::vector<std::string> PairoResult::lines() const {
 std::vector<std::string> PairoResult::linesStartingWith(const std::string& prefix) const {
   std::vector<std::string> found;
   for (const auto& line : lines()) {
-    const auto close = line.find("] ");
-    if (line.rfind("[", 0) == 0 && close != std::string::npos && line.compare(close + 2, prefix.size(), prefix) == 0) {
-      found.push_back(line.substr(close + 2));
-    }
+    if (const auto text = stampedText(line, prefix); text != std::string::npos) found.push_back(line.substr(text));
   }
   return found;
 }
 
 double PairoResult::timeOf(const std::string& prefix) const {
   for (const auto& line : lines()) {
-    const auto close = line.find("] ");
-    if (line.rfind("[", 0) == 0 && close != std::string::npos && line.compare(close + 2, prefix.size(), prefix) == 0) {
-      return std::stod(line.substr(1, line.find(" s]") - 1));
-    }
+    if (stampedText(line, prefix) != std::string::npos) return std::stod(line.substr(1, line.find(" s]") - 1));
   }
   return -1;
 }
