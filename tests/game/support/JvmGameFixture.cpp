@@ -76,10 +76,7 @@ void JvmGameFixture::TearDown() {
 }
 
 void JvmGameFixture::run(double seconds) {
-  for (double t = 0; t < seconds; t += Frame) {
-    host.tick(Frame);
-    driver_->step();
-  }
+  runUntil([] { return false; }, seconds);
 }
 
 bool JvmGameFixture::runUntil(const std::function<bool()>& done, double seconds) {
