@@ -20,7 +20,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <new>
 
 FeedBackDialog* FeedBackDialog::dialog(const int& mode) {
   auto* library = menus::newMenuLoaderLibrary();
@@ -30,12 +29,8 @@ FeedBackDialog* FeedBackDialog::dialog(const int& mode) {
 }
 
 FeedBackDialog* FeedBackDialog::create(const int& mode) {
-  auto* dialog = new (std::nothrow) FeedBackDialog();
-  if (!dialog) return nullptr;
-  dialog->Dialog::init();
-  dialog->mode_ = mode;
-  dialog->autorelease();
-  return dialog;
+  return engine::createWithInit<FeedBackDialog>(
+      [mode](FeedBackDialog* dialog) { return dialog->initWithParams(mode); });
 }
 
 bool FeedBackDialog::initWithParams(const int& mode) {
