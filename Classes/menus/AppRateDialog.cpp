@@ -79,9 +79,7 @@ engine::SEL_ControlHandler AppRateDialog::onResolveControlSelector(engine::Ref* 
 
 void AppRateDialog::chooseStars(int stars) {
   fiveStar_ = stars == 5 ? 1 : 0;
-  for (std::size_t i = 0; i < stars_.size(); ++i) {
-    if (stars_[i]) stars_[i]->setVisible(static_cast<int>(i) >= stars);
-  }
+  hideStar(stars);
 }
 
 void AppRateDialog::hideStar(int count) {

@@ -56,7 +56,7 @@ class AppRateDialog : public DialogBase,
   virtual void onRateClicked(engine::Ref* sender, engine::ControlButton::EventType event);
   virtual void onRemindClicked(engine::Ref* sender, engine::ControlButton::EventType event);
   virtual void onNoClicked(engine::Ref* sender, engine::ControlButton::EventType event);
-  /// Shows exactly the stars from index `count` on (nothing calls it).
+  /// Shows exactly the stars from index `count` on.
   void hideStar(int count);
 
   bool isFiveStar() const { return fiveStar_ == 1; }
