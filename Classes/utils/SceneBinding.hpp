@@ -23,13 +23,13 @@
 
 namespace scene_binding {
 
-/// The scene-file name of a member: its name without leading and trailing underscores.
 /// The part of a handler name after its last "::" (the whole name without one).
 constexpr std::string_view bareName(std::string_view name) {
   const std::size_t separator = name.rfind("::");
   return separator == std::string_view::npos ? name : name.substr(separator + 2);
 }
 
+/// The scene-file name of a member: its name without leading and trailing underscores.
 constexpr std::string_view sceneName(std::string_view member) {
   while (!member.empty() && member.front() == '_') member.remove_prefix(1);
   while (!member.empty() && member.back() == '_') member.remove_suffix(1);
