@@ -22,7 +22,6 @@
 #include "managers/AppRateManager.hpp"
 #include "managers/GameSettings.hpp"
 #include "managers/PlatformAgent.hpp"
-#include "scenes/BoosterScene.hpp"
 #include "utils/SceneBinding.hpp"
 
 #include <zo/core/ObserverBinder.hpp>
@@ -562,9 +561,7 @@ void GameScene::goToNextLevelScene() {
   pause();
   ad_flow::interstitial(adsManager_, std::weak_ptr<bool>(aliveToken_), [](AdsShowResult) {
     IAPManager::getInstance()->giveItem(IAPManager::GemId, WinGems);
-    LevelCompleteDialog* dialog = LevelCompleteDialog::openNode();
-    showAtTop(dialog, "level-complete dialog");
-    if (!dialog) BoosterScene::openScene();
+    play_dialogs::showOrBoosterScreen(LevelCompleteDialog::openNode());
   });
 }
 
@@ -575,9 +572,7 @@ void GameScene::goToGameOverScene() {
   trackPlayTime();
   AnalyticsUtils::trackEvent(PlayEvent{"play_lose", zo::get<LaunchCount>()});
   if (_numLose < 3) {
-    GameOverDialog* dialog = GameOverDialog::openNode();
-    showAtTop(dialog, "game-over dialog");
-    if (!dialog) BoosterScene::openScene();
+    play_dialogs::showOrBoosterScreen(GameOverDialog::openNode());
     return;
   }
   // The third time-out in a row: the game starts again, keeping what it scored as a record.
@@ -590,8 +585,7 @@ void GameScene::goToGameOverScene() {
   ad_flow::interstitial(adsManager_, std::weak_ptr<bool>(aliveToken_), [score, highScore](AdsShowResult) {
     ReviveDialog* dialog = ReviveDialog::openNode();
     if (dialog) dialog->setScores(score, highScore);
-    showAtTop(dialog, "revive dialog");
-    if (!dialog) BoosterScene::openScene();
+    play_dialogs::showOrBoosterScreen(dialog);
     _numLose = 0;
   });
 }
