@@ -108,6 +108,8 @@ void showAtTop(zo::ui::Dialog* dialog, const char* what) {
   }
 }
 
+void showPauseDialog() { showAtTop(PauseDialog::openNode(), "pause dialog"); }
+
 }  // namespace
 
 // ---- construction --------------------------------------------------------------------------------
@@ -156,7 +158,7 @@ bool GameScene::init() {
   }
   addComponent(zo::BackButtonComponent::create([this] {
     pause();
-    showAtTop(PauseDialog::openNode(), "pause dialog");
+    showPauseDialog();
   }));
   winSize_ = engine::Director::getInstance()->getWinSize();
   board_ = Board::create();
@@ -465,17 +467,13 @@ void GameScene::openShop(int tab) {
 void GameScene::onSettingButtonPressed() {
   play_dialogs::playClick();
   AnalyticsUtils::trackEvent(ClickEvent{"pause_button"});
-  PauseDialog* dialog = PauseDialog::openNode();
-  if (dialog) dialog->setResumeCallback([] {});
-  showAtTop(dialog, "pause dialog");
+  showPauseDialog();
 }
 
 void GameScene::onBtnPausePress(engine::Ref*, engine::ControlButton::EventType) {
   play_dialogs::playClick();
   pause();
-  PauseDialog* dialog = PauseDialog::openNode();
-  if (dialog) dialog->setResumeCallback([] {});
-  showAtTop(dialog, "pause dialog");
+  showPauseDialog();
 }
 
 void GameScene::onBtnSettingPress(engine::Ref*, engine::ControlButton::EventType) {
