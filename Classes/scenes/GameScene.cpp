@@ -523,9 +523,7 @@ void GameScene::find() {
   if (!board_) return;
   const std::vector<Cell*> pair = board_->find();
   if (pair.size() < 2) return;
-  const float a = winSize_.width / 19;
-  const float w = pair[0]->getBackground()->getContentSize().width;
-  const float s = a / (w + 1);
+  const float s = pair[0]->restingScale();
   engine::RepeatForever* background = hintPulse(0.9f, 1.3f, engine::ScaleTo::create(0.5f, s, Cell::RowScale));
   engine::RepeatForever* picture = hintPulse(0.7f, 1.1f, engine::ScaleTo::create(0.5f, std::min(s, Cell::RowScale)));
   pair[0]->getBackground()->runAction(background);
