@@ -30,6 +30,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -37,6 +40,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,13 +99,28 @@ void GameLaunchToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(GameLaunchToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Runs pairo with these arguments, its output to /dev/null, without a shell (so a temporary
+// folder's name is passed as it is); true when it exits with 0.
+bool runPairoQuietly(std::vector<std::string> arguments) {
+  std::vector<char*> argv;
+  for (auto& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t child = -1;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = -1;
+  return spawned == 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 void PairoToFirstFrame(benchmark::State& state) {
   const std::string writable = freshWritable("pairo");
-  const std::string command =
-      std::string(ZO_PAIRO) + " --max-seconds 0.016 --seed 1 --writable " + writable + " >/dev/null 2>&1";
   for (auto _ : state) {
     std::filesystem::remove_all(writable);
-    if (std::system(command.c_str()) != 0) {
+    if (!runPairoQuietly({ZO_PAIRO, "--max-seconds", "0.016", "--seed", "1", "--writable", writable})) {
       state.SkipWithError("pairo failed");
       break;
     }
